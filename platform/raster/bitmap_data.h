@@ -1,0 +1,46 @@
+// The pixel storage behind bitmaps and surfaces, shared by the raster code and the backends.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+
+namespace platform {
+
+// A pixel: 0xAABBGGRR. Alpha 0xFF is opaque, 0 is clear (the desktop shows through); nothing
+// in between is stored. The colour of a clear pixel is always 0.
+using Pixel = std::uint32_t;
+constexpr Pixel kClearPixel = 0;
+constexpr Pixel kOpaqueBit = 0xFF000000u;
+constexpr Pixel OpaquePixel(Color c) { return kOpaqueBit | (c & 0x00FFFFFFu); }
+constexpr Color ColorOfPixel(Pixel p) { return p & 0x00FFFFFFu; }
+constexpr bool IsOpaque(Pixel p) { return (p & kOpaqueBit) != 0; }
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    // A 1-bit bitmap stores 0 (black) or 1 (white) as the colour of opaque pixels.
+    bool mono = false;
+    std::vector<Pixel> pixels;  // row-major, width * height
+    // Counts every change of the pixels, so a backend can tell what it must present again.
+    std::uint64_t generation = 0;
+
+    Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+};
+
+struct Surface {
+    Bitmap* bitmap = nullptr;    // what drawing goes into
+    WindowHandle window = nullptr;  // set for a window's surface
+    Color textColor = 0x000000;
+    Color backgroundColor = 0xFFFFFF;
+    FontHandle font = nullptr;
+};
+
+// Allocates a bitmap with every pixel set to fill.
+Bitmap* NewBitmap(int width, int height, Pixel fill);
+// A surface that draws into the given bitmap (a window's buffer); delete with DeleteSurface.
+Surface* NewTargetSurface(Bitmap* target, WindowHandle window);
+
+}  // namespace platform
