@@ -13,9 +13,15 @@ namespace platform {
 using Pixel = std::uint32_t;
 constexpr Pixel kClearPixel = 0;
 constexpr Pixel kOpaqueBit = 0xFF000000u;
-constexpr Pixel OpaquePixel(Color c) { return kOpaqueBit | (c & 0x00FFFFFFu); }
-constexpr Color ColorOfPixel(Pixel p) { return p & 0x00FFFFFFu; }
-constexpr bool IsOpaque(Pixel p) { return (p & kOpaqueBit) != 0; }
+constexpr Pixel OpaquePixel(Color c) {
+    return kOpaqueBit | (c & 0x00FFFFFFu);
+}
+constexpr Color ColorOfPixel(Pixel p) {
+    return p & 0x00FFFFFFu;
+}
+constexpr bool IsOpaque(Pixel p) {
+    return (p & kOpaqueBit) != 0;
+}
 
 struct Bitmap {
     int width = 0;
@@ -25,20 +31,25 @@ struct Bitmap {
     std::vector<Pixel> pixels;  // row-major, width * height
     // Counts every change of the pixels, so a backend can tell what it must present again.
     std::uint64_t generation = 0;
+    // How many surfaces hold this bitmap; deleting a held bitmap waits until the last lets go.
+    int holders = 0;
+    bool deletePending = false;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
 };
 
 struct Surface {
-    Bitmap* bitmap = nullptr;    // what drawing goes into
+    Bitmap* bitmap = nullptr;       // what drawing goes into
     WindowHandle window = nullptr;  // set for a window's surface
     Color textColor = 0x000000;
     Color backgroundColor = 0xFFFFFF;
     FontHandle font = nullptr;
 };
 
-// Allocates a bitmap with every pixel set to fill.
+// Allocates a bitmap with every pixel set to fill. Sizes below 0 count as 0; a size beyond
+// kMaxBitmapSide gives an empty bitmap.
+constexpr int kMaxBitmapSide = 32768;
 Bitmap* NewBitmap(int width, int height, Pixel fill);
 // A surface that draws into the given bitmap (a window's buffer); delete with DeleteSurface.
 Surface* NewTargetSurface(Bitmap* target, WindowHandle window);

@@ -100,7 +100,11 @@ struct CaretState {
     bool visible = false;
 };
 CaretState Caret();
-// Number of window moves and presents, for tests of what one frame costs.
+// For tests of what one frame costs: the number of MoveWindow calls, and of window surfaces
+// released after something was drawn through them (presents).
 std::uint64_t WindowMoveCount();
+std::uint64_t WindowPresentCount();
+// The resource name of a cursor ("arrow" for the standard arrow); empty for nullptr.
+std::string CursorName(CursorHandle cursor);
 
 }  // namespace platform::virtual_desktop

@@ -1,0 +1,106 @@
+// Family lookup with fontconfig, accepting only the family asked for or a metric twin.
+#include "platform/raster/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <utility>
+
+namespace platform::raster {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+// Families that stand in for others with the same metrics, and the generic names.
+bool IsAcceptableSubstitute(const std::string& asked, const std::string& found) {
+    static const std::multimap<std::string, std::string> kTwins = {
+        {"times new roman", "liberation serif"},
+        {"times new roman", "tinos"},
+        {"times", "liberation serif"},
+        {"courier new", "liberation mono"},
+        {"courier new", "cousine"},
+        {"courier", "liberation mono"},
+        {"arial", "liberation sans"},
+        {"arial", "arimo"},
+        {"helvetica", "liberation sans"},
+        {"arial narrow", "liberation sans narrow"},
+    };
+    if (asked == found || asked == "sans-serif" || asked == "serif" || asked == "monospace")
+        return true;
+    const auto [first, last] = kTwins.equal_range(asked);
+    return std::any_of(first, last, [&](const auto& twin) { return twin.second == found; });
+}
+
+FcConfig* Config() {
+    static FcConfig* config = FcInitLoadConfigAndFonts();
+    return config;
+}
+
+// The best match of fontconfig for the family, and whether its family is acceptable.
+std::optional<FaceLocation> Query(std::string_view family, bool bold, bool anyFamily) {
+    FcConfig* config = Config();
+    if (!config) return std::nullopt;
+    const std::string name(family);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(config, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!match) return std::nullopt;
+
+    std::optional<FaceLocation> location;
+    FcChar8* file = nullptr;
+    FcChar8* found = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        const std::string asked = Lower(family);
+        for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
+            const std::string foundFamily = reinterpret_cast<const char*>(found);
+            if (!anyFamily && !IsAcceptableSubstitute(asked, Lower(foundFamily))) continue;
+            int index = 0, weight = FC_WEIGHT_REGULAR;
+            FcPatternGetInteger(match, FC_INDEX, 0, &index);
+            FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+            location = FaceLocation{reinterpret_cast<const char*>(file), index, foundFamily,
+                                    weight >= FC_WEIGHT_DEMIBOLD};
+            break;
+        }
+    }
+    FcPatternDestroy(match);
+    return location;
+}
+
+}  // namespace
+
+// Menu pages create fonts on every paint, so each answer is kept.
+std::optional<FaceLocation> MatchFamily(std::string_view family, bool bold) {
+    static std::map<std::pair<std::string, bool>, std::optional<FaceLocation>> cache;
+    const auto key = std::make_pair(Lower(family), bold);
+    const auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    return cache[key] = Query(family, bold, false);
+}
+
+std::optional<FaceLocation> DefaultFace(bool bold) {
+    static std::optional<FaceLocation> faces[2];
+    static bool looked[2] = {false, false};
+    if (!looked[bold]) {
+        looked[bold] = true;
+        faces[bold] = Query(kDefaultFamily, bold, false);
+        if (!faces[bold]) faces[bold] = Query("sans-serif", bold, true);
+    }
+    return faces[bold];
+}
+
+}  // namespace platform::raster

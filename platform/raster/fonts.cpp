@@ -1,0 +1,116 @@
+// Font creation by family, with the fallback face and the default label font.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/font.h"
+#include "platform/raster/font_data.h"
+#include "platform/raster/font_match.h"
+#include "platform/raster/holders.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kDefaultCellHeight = 16;
+constexpr int kMaxCellHeight = 2048;
+
+// The face for a family, warning once per family that is not on the system.
+std::optional<raster::FaceLocation> FindFace(std::string_view family, bool bold) {
+    if (auto found = raster::MatchFamily(family, bold)) return found;
+    static std::set<std::string> warned;
+    auto fallback = raster::DefaultFace(bold);
+    if (warned.insert(std::string(family)).second) {
+        std::fprintf(stderr, "font family \"%.*s\" not found; using %s\n",
+                     static_cast<int>(family.size()), family.data(),
+                     fallback ? fallback->family.c_str() : "no font (text stays blank)");
+    }
+    return fallback;
+}
+
+// Without any face the metrics still answer in proportion to the cell.
+raster::CellMetrics MetricsWithoutFace(int height, int width) {
+    raster::CellMetrics m;
+    m.ascent = (height * 4 + 2) / 5;
+    m.descent = height - m.ascent;
+    m.averageWidth = width > 0 ? width : std::max(1, (height + 1) / 2);
+    return m;
+}
+
+}  // namespace
+
+namespace raster {
+
+void HoldFont(Font* font) {
+    if (font) ++font->holders;
+}
+
+bool LetGoFont(Font* font) {
+    if (!font) return false;
+    if (--font->holders > 0) return false;
+    font->holders = 0;
+    if (!font->deletePending) return false;
+    delete font;
+    return true;
+}
+
+}  // namespace raster
+
+FontHandle CreateFont(const FontSpec& spec) {
+    auto* font = new Font;
+    int height = spec.height < 0 ? -spec.height : spec.height;
+    if (height == 0) height = kDefaultCellHeight;
+    height = std::min(height, kMaxCellHeight);
+    const int width = std::clamp(spec.width, 0, kMaxCellHeight);
+    const bool bold = spec.weight >= 600;
+    font->height = height;
+    font->underline = spec.underline;
+    font->bold = bold;
+    if (auto location = FindFace(spec.family, bold)) {
+        font->face = raster::OpenSizedFace(location->path, location->index, height, width,
+                                           bold && !location->bold);
+        if (font->face) font->family = location->family;
+    }
+    font->metrics = font->face ? font->face->Metrics() : MetricsWithoutFace(height, width);
+    return font;
+}
+
+void DeleteFont(FontHandle font) {
+    if (!font || font->permanent) return;
+    if (font->holders > 0) {
+        font->deletePending = true;
+        return;
+    }
+    delete font;
+}
+
+// The label font of a fresh surface: a bold sans-serif face in a 16-pixel cell.
+FontHandle DefaultLabelFont() {
+    static Font* font = [] {
+        Font* f = CreateFont({raster::kDefaultFamily, kDefaultCellHeight, 0, 700, false});
+        f->permanent = true;
+        return f;
+    }();
+    return font;
+}
+
+// A null handle stands for the default label font, as it does in SelectFont.
+int FontAverageCharWidth(FontHandle font) {
+    return (font ? font : DefaultLabelFont())->metrics.averageWidth;
+}
+int FontAscent(FontHandle font) {
+    return (font ? font : DefaultLabelFont())->metrics.ascent;
+}
+int FontDescent(FontHandle font) {
+    return (font ? font : DefaultLabelFont())->metrics.descent;
+}
+int FontHeight(FontHandle font) {
+    return (font ? font : DefaultLabelFont())->height;
+}
+std::string_view FontFaceFamily(FontHandle font) {
+    return (font ? font : DefaultLabelFont())->family;
+}
+
+}  // namespace platform

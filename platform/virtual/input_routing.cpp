@@ -1,0 +1,129 @@
+// Turns scripted input into messages as a desktop would: mouse events to the topmost window
+// opaque under the cursor or to the window holding the implicit grab, keys to the focus window.
+#include "platform/virtual/desktop_state.h"
+#include "platform/window.h"
+
+namespace platform::virtual_desktop::detail {
+
+namespace {
+
+bool Contains(const Rect& rect, Point p) {
+    return p.x >= rect.left && p.x < rect.right && p.y >= rect.top && p.y < rect.bottom;
+}
+
+// Clear pixels let the mouse through to whatever lies beneath, as on the real desktop.
+Window* WindowUnder(Point p) {
+    const auto& order = State().zOrder;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Window* window = *it;
+        if (!window->visible || !Contains(window->rect, p)) continue;
+        const Pixel pixel = window->buffer->Row(p.y - window->rect.top)[p.x - window->rect.left];
+        if (IsOpaque(pixel)) return window;
+    }
+    return nullptr;
+}
+
+Window* MouseTarget() {
+    DesktopState& state = State();
+    if (state.grab && LiveWindow(state.grab)) return state.grab;
+    return WindowUnder(state.cursor);
+}
+
+Message MouseMessage(Window* window, MessageType type) {
+    const DesktopState& state = State();
+    Message message;
+    message.window = window;
+    message.type = type;
+    message.x = state.cursor.x - window->rect.left;
+    message.y = state.cursor.y - window->rect.top;
+    message.buttons = state.buttons | (state.modifiers.shift ? kShiftKey : 0u) |
+                      (state.modifiers.control ? kControlKey : 0u);
+    return message;
+}
+
+// Moves coalesce, as on a desktop: a move that finds the previous move still unread at the
+// end of the queue replaces its position, so a slow reader is never flooded.
+void DeliverMove() {
+    Window* target = MouseTarget();
+    if (!target) return;
+    const Message move = MouseMessage(target, MessageType::MouseMove);
+    auto& queue = State().queue;
+    const std::size_t n = queue.size();
+    if (n >= 2 && queue[n - 1].type == MessageType::MouseMove && queue[n - 1].window == target &&
+        queue[n - 1].buttons == move.buttons && queue[n - 2].type == MessageType::SetCursor &&
+        queue[n - 2].window == target) {
+        queue[n - 1] = move;
+        return;
+    }
+    Enqueue(Message{target, MessageType::SetCursor});
+    Enqueue(move);
+}
+
+// A press gives the window under the cursor the focus (a press on the desktop takes it
+// away) and starts the implicit grab when it is the first button held.
+void DeliverPress(std::uint32_t button, MessageType type) {
+    DesktopState& state = State();
+    const bool firstButton = state.buttons == 0;
+    state.buttons |= button;
+    Window* target = MouseTarget();
+    if (firstButton) state.grab = target;
+    if (!target) {
+        MoveFocus(nullptr);
+        return;
+    }
+    if (state.focus != target) SetFocus(target);
+    Enqueue(MouseMessage(target, type));
+}
+
+void DeliverRelease(std::uint32_t button) {
+    DesktopState& state = State();
+    if ((state.buttons & button) == 0) return;
+    state.buttons &= ~button;
+    Window* target = MouseTarget();
+    if (target && button == kLeftButton) Enqueue(MouseMessage(target, MessageType::LeftUp));
+    if (state.buttons == 0) state.grab = nullptr;
+}
+
+void DeliverKey(std::uint32_t virtualKey, char character) {
+    Window* focus = State().focus;
+    if (!focus) return;
+    Enqueue(Message{focus, MessageType::KeyDown, virtualKey});
+    if (character != 0) {
+        Enqueue(Message{focus, MessageType::Char, static_cast<unsigned char>(character)});
+    }
+}
+
+}  // namespace
+
+void DeliverInput(const InputEvent& event) {
+    DesktopState& state = State();
+    switch (event.kind) {
+        case InputKind::Move:
+            state.cursor = event.point;
+            DeliverMove();
+            break;
+        case InputKind::LeftDown:
+            DeliverPress(kLeftButton, MessageType::LeftDown);
+            break;
+        case InputKind::RightDown:
+            DeliverPress(kRightButton, MessageType::RightDown);
+            break;
+        case InputKind::LeftUp:
+            DeliverRelease(kLeftButton);
+            break;
+        case InputKind::RightUp:
+            DeliverRelease(kRightButton);
+            break;
+        case InputKind::Modifiers:
+            state.modifiers = event.modifiers;
+            break;
+        case InputKind::Key:
+            DeliverKey(event.virtualKey, event.character);
+            break;
+        case InputKind::Close:
+            if (LiveWindow(event.window)) Enqueue(Message{event.window, MessageType::Close});
+            break;
+    }
+}
+
+}  // namespace platform::virtual_desktop::detail
