@@ -1,6 +1,8 @@
 // The one instance of each shared record.
 #include "shell/records.h"
 
+#include "shell/random.h"
+
 WindowsRecord Windows;
 CourtRecord Court;
 BallRecord Ball;
@@ -31,4 +33,5 @@ void ResetAllRecords() {
     Surfaces = {};
     Ticker = {};
     Files = {};
+    SeedRandom(1);  // the generator's own start, as in a freshly loaded program
 }

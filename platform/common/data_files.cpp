@@ -1,0 +1,206 @@
+// The data-file service on POSIX systems: the data folder, exclusive use and crash-safe saves.
+//
+// Exclusive use is an flock() lock on a companion lock file (".<name>.lock") that is never
+// replaced, so that the lock outlives the renames of the saves. flock() locks belong to open
+// file descriptions: a second copy of the game, and a second open in the same process, both
+// find the file held.
+#include "platform/data_files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/common/data_files_testing.h"
+
+namespace platform {
+
+struct DataFile {
+    std::string folder;
+    std::string name;
+    std::string path;
+    int lockFd = -1;
+};
+
+namespace {
+
+// Larger files are not the game's: they are not read (and so never rewritten).
+constexpr std::size_t kLargestReadableFile = 1 << 20;
+
+std::optional<std::size_t> interruptAfter;
+data_files_testing::Interruption interruptHow = data_files_testing::Interruption::Failure;
+bool refuseReads = false;
+
+std::string NonEmptyVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool MakeFolder(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return std::filesystem::is_directory(folder, error);
+}
+
+// The lock file's descriptor, locked; -1 when another holder has it. Where no lock file can
+// be made (a read-only folder) the data file itself is locked, if it exists.
+bool TakeLock(DataFile& file) {
+    const std::string lockPath = file.folder + "/." + file.name + ".lock";
+    file.lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file.lockFd < 0) file.lockFd = open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (file.lockFd < 0) {
+        file.lockFd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (file.lockFd < 0) return errno == ENOENT;  // nothing there to protect
+    }
+    if (flock(file.lockFd, LOCK_EX | LOCK_NB) == 0) return true;
+    close(file.lockFd);
+    file.lockFd = -1;
+    return false;
+}
+
+// Temporary files that a crashed save left behind; only the holder of the lock may do this.
+void RemoveAbandonedTemporaries(const DataFile& file) {
+    const std::string prefix = "." + file.name + ".tmp";
+    std::error_code error;
+    std::filesystem::directory_iterator entry(file.folder, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string entryName = entry->path().filename().string();
+        std::error_code ignored;
+        if (entryName.size() == prefix.size() + 6 && entryName.starts_with(prefix)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+// Writes the temporary file's bytes, or only as many as a test's interruption allows.
+bool WriteTemporary(int fd, std::span<const std::uint8_t> bytes) {
+    if (!interruptAfter) return WriteAll(fd, bytes.data(), bytes.size());
+    const std::size_t count = std::min(*interruptAfter, bytes.size());
+    WriteAll(fd, bytes.data(), count);
+    if (interruptHow == data_files_testing::Interruption::Exit) std::_Exit(0);
+    return false;
+}
+
+bool SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+}  // namespace
+
+std::string DataFolderPath() {
+    std::string folder = NonEmptyVariable("TOSSAROO_DATA_DIR");
+    if (!folder.empty()) return folder;
+    folder = NonEmptyVariable("XDG_DATA_HOME");
+    if (folder.starts_with('/')) return folder + "/tossaroo";  // relative values are invalid
+    folder = NonEmptyVariable("HOME");
+    if (!folder.empty()) return folder + "/.local/share/tossaroo";
+    return {};
+}
+
+DataFileHandle OpenDataFile(std::string_view name) {
+    if (!IsPlainFileName(name)) return nullptr;
+    auto file = std::make_unique<DataFile>();
+    file->folder = DataFolderPath();
+    if (file->folder.empty() || !MakeFolder(file->folder)) return nullptr;
+    file->name = std::string(name);
+    file->path = file->folder + "/" + file->name;
+    if (!TakeLock(*file)) return nullptr;
+    RemoveAbandonedTemporaries(*file);
+    return file.release();
+}
+
+bool DataFileExists(DataFileHandle file) {
+    struct stat info {};
+    return file != nullptr && stat(file->path.c_str(), &info) == 0;
+}
+
+bool ReadDataFile(DataFileHandle file, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (file == nullptr || refuseReads) return false;
+    const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool sound = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::uint8_t chunk[4096];
+    while (sound) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            sound = got == 0;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        sound = bytes.size() <= kLargestReadableFile;
+    }
+    close(fd);
+    if (!sound) bytes.clear();
+    return sound;
+}
+
+bool ReplaceDataFile(DataFileHandle file, std::span<const std::uint8_t> bytes) {
+    if (file == nullptr) return false;
+    std::string temporary = file->folder + "/." + file->name + ".tmpXXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat old {};
+    if (stat(file->path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
+    const bool written = WriteTemporary(fd, bytes) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    const bool crashed =
+        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
+    if (crashed) return false;  // a crash leaves the temporary file where it lies
+    if (!written || !closed || rename(temporary.c_str(), file->path.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(file->folder);  // the rename is done; a failed folder sync cannot undo it
+    return true;
+}
+
+void CloseDataFile(DataFileHandle file) {
+    if (file == nullptr) return;
+    if (file->lockFd >= 0) close(file->lockFd);
+    delete file;
+}
+
+namespace data_files_testing {
+
+void InterruptSavesAfter(std::optional<std::size_t> bytes, Interruption how) {
+    interruptAfter = bytes;
+    interruptHow = how;
+}
+
+void RefuseReads(bool refuse) {
+    refuseReads = refuse;
+}
+
+}  // namespace data_files_testing
+
+}  // namespace platform

@@ -1,0 +1,137 @@
+// The moving ball: one window stretched over the old and new ball squares, composed off-screen.
+#include "render/ball_sprite.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/surface.h"
+#include "platform/window.h"
+#include "render/graphics_loader.h"
+#include "render/transparent_draw.h"
+#include "shell/records.h"
+
+namespace {
+
+constexpr int kSheetCells = 13;
+constexpr int kMaskCell = 12;
+constexpr int kRotationFrames = 12;
+constexpr int kLargestBall = 101;
+
+// Reads the ball window's pixels (the desktop with whatever the game drew) into the compose
+// surface.
+void CaptureWindowIntoCompose(int width, int height) {
+    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
+    platform::CopyBits(Surfaces.composeDc, 0, 0, width, height, Surfaces.scratchDc, 0, 0);
+    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
+    Surfaces.scratchDc = nullptr;
+}
+
+// A move too long for the compose surface: wipe the old ball where it stands, then start over
+// at the new square as if the ball had not moved. The two squares cannot overlap then.
+void ComposeLongMove() {
+    platform::MoveWindow(Windows.ball, Ball.prevWinX, Ball.prevWinY, Ball.size, Ball.size, true);
+    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
+    platform::CopyBits(Surfaces.scratchDc, 0, 0, Ball.size, Ball.size, Surfaces.ballBackDc, 0, 0);
+    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
+    Surfaces.scratchDc = nullptr;
+
+    Surfaces.composeWidth = Surfaces.composeHeight = Ball.size;
+    Surfaces.moveDx = Surfaces.moveDy = 0;
+    Surfaces.ballOffsetX = Surfaces.ballOffsetY = 0;
+    platform::MoveWindow(Windows.ball, Ball.winX, Ball.winY, Ball.size, Ball.size, true);
+    CaptureWindowIntoCompose(Ball.size, Ball.size);
+    platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, Surfaces.composeDc, 0, 0);
+}
+
+// Draws the ball pair (frame at 0,0, mask beside it) through its mask onto dst at (x, y).
+void DrawBallPair(platform::SurfaceHandle dst, int x, int y) {
+    DrawTransparent(dst, x, y, Ball.size, Ball.size, Surfaces.ballPairDc, Ball.size, 0,
+                    Surfaces.ballPairDc, 0, 0);
+}
+
+}  // namespace
+
+void ComposeBallMove() {
+    const int dx = std::abs(Ball.winX - Ball.prevWinX);
+    const int dy = std::abs(Ball.winY - Ball.prevWinY);
+    if (dx + Ball.size > kComposeSize || dy + Ball.size > kComposeSize) {
+        ComposeLongMove();
+        return;
+    }
+    Surfaces.composeWidth = dx + Ball.size;
+    Surfaces.composeHeight = dy + Ball.size;
+    Surfaces.moveDx = dx;
+    Surfaces.moveDy = dy;
+    const int left = std::min(Ball.winX, Ball.prevWinX);
+    const int top = std::min(Ball.winY, Ball.prevWinY);
+    platform::MoveWindow(Windows.ball, left, top, Surfaces.composeWidth, Surfaces.composeHeight,
+                         true);
+    CaptureWindowIntoCompose(Surfaces.composeWidth, Surfaces.composeHeight);
+
+    const int oldX = Ball.winX > Ball.prevWinX ? 0 : dx;
+    const int oldY = Ball.winY > Ball.prevWinY ? 0 : dy;
+    platform::CopyBits(Surfaces.composeDc, oldX, oldY, Ball.size, Ball.size, Surfaces.ballBackDc, 0,
+                       0);
+    Surfaces.ballOffsetX = Ball.winX < Ball.prevWinX ? 0 : dx;
+    Surfaces.ballOffsetY = Ball.winY < Ball.prevWinY ? 0 : dy;
+    platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, Surfaces.composeDc,
+                       Surfaces.ballOffsetX, Surfaces.ballOffsetY);
+}
+
+void DrawBallSprite() {
+    DrawBallPair(Surfaces.composeDc, Surfaces.ballOffsetX, Surfaces.ballOffsetY);
+}
+
+void PresentBallFrame() {
+    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
+    platform::CopyBits(Surfaces.scratchDc, 0, 0, Surfaces.composeWidth, Surfaces.composeHeight,
+                       Surfaces.composeDc, 0, 0);
+    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
+    Surfaces.scratchDc = nullptr;
+}
+
+void DrawBallAtRest() {
+    platform::MoveWindow(Windows.ball, Ball.winX, Ball.winY, Ball.size, Ball.size, true);
+    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
+    DrawBallPair(Surfaces.scratchDc, 0, 0);
+    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
+    Surfaces.scratchDc = nullptr;
+}
+
+void SelectRotationFrame(std::uint32_t frameStartTick) {
+    const int travelled = static_cast<int>(std::fabs(Ball.x - Ball.frameX));
+    const std::uint32_t minimumGap = static_cast<std::uint32_t>(Ball.size * 40 / 51);
+    if (travelled <= static_cast<int>(Ball.spinStep)) return;
+    if (frameStartTick - Ball.frameTick <= minimumGap) return;
+
+    Ball.frameX = Ball.x;
+    Ball.frameTick = frameStartTick;
+    const bool forward = Ball.vx > 0.0f && Ball.backspin == 0;
+    Ball.frame = (Ball.frame + (forward ? 1 : kRotationFrames - 1)) % kRotationFrames;
+    platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc,
+                       Ball.frame * Ball.size, 0);
+}
+
+void RescaleBallSheet() {
+    // The ball surfaces are made for the largest ball; never draw a ball they cannot hold.
+    const int target = std::clamp(Tunables.ballSizeTarget, 1, kLargestBall);
+    const int baseSize = static_cast<int>(Tunables.ballSizeDefault);
+    platform::SelectBitmap(Surfaces.ballSheetDc, Surfaces.scaledBallSheetBitmap);
+
+    // Always stretch from the resource's own cells, never from an earlier re-scale.
+    platform::DeleteBitmap(Surfaces.ballSheetBitmap);
+    Surfaces.ballSheetBitmap = platform::LoadBitmapResource("BALLS");
+    platform::SurfaceHandle original = platform::CreateMemorySurface();
+    platform::SelectBitmap(original, Surfaces.ballSheetBitmap);
+    platform::StretchBits(Surfaces.ballSheetDc, 0, 0, kSheetCells * target, target, original, 0, 0,
+                          kSheetCells * baseSize, baseSize);
+
+    Ball.size = target;
+    platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc, 0, 0);
+    platform::CopyBits(Surfaces.ballPairDc, Ball.size, 0, Ball.size, Ball.size,
+                       Surfaces.ballSheetDc, kMaskCell * Ball.size, 0);
+    Ball.grabOffset = Ball.size / 2 - 12;
+    Ball.radius = Ball.size / 2;
+    platform::DeleteSurface(original);
+}

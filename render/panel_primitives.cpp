@@ -1,0 +1,90 @@
+// The panel primitives: the menu panel, framed boxes, the slider and the stars.
+#include "platform/surface.h"
+#include "render/graphics_loader.h"
+#include "render/primitives.h"
+#include "shell/records.h"
+
+namespace {
+
+constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
+constexpr platform::Color kBlack = platform::MakeColor(0, 0, 0);
+constexpr int kFrameCount = 5;
+constexpr int kSliderWidth = 120;
+constexpr int kSliderHeight = 22;
+constexpr int kKnobSize = 20;
+
+struct Star {
+    int x, y;
+    platform::Color color;
+};
+
+constexpr Star kStars[] = {
+    {10, 10, platform::MakeColor(200, 200, 255)},   {60, 20, platform::MakeColor(150, 150, 255)},
+    {20, 80, platform::MakeColor(150, 200, 255)},   {150, 10, platform::MakeColor(150, 150, 255)},
+    {300, 60, platform::MakeColor(155, 155, 255)},  {470, 60, platform::MakeColor(150, 150, 255)},
+    {400, 10, platform::MakeColor(125, 125, 255)},  {450, 20, platform::MakeColor(200, 200, 255)},
+    {10, 380, platform::MakeColor(150, 150, 255)},  {50, 390, platform::MakeColor(125, 125, 255)},
+    {100, 385, platform::MakeColor(200, 200, 255)}, {410, 380, platform::MakeColor(150, 150, 255)},
+    {450, 390, platform::MakeColor(125, 125, 255)}, {470, 385, platform::MakeColor(200, 200, 255)},
+};
+
+platform::SurfaceHandle BeginBallWindowDrawing() {
+    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
+    return Surfaces.scratchDc;
+}
+
+void EndBallWindowDrawing() {
+    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
+    Surfaces.scratchDc = nullptr;
+}
+
+}  // namespace
+
+platform::Color FrameBoxColor(int left) {
+    // The red component wraps at 256, so neighbouring frames step through the reds.
+    return platform::MakeColor(left * 40 + 120, 24, 24);
+}
+
+void DrawFrameBox(int left, int top, int right, int bottom) {
+    platform::SurfaceHandle dc = BeginBallWindowDrawing();
+    platform::FrameRect(dc, {left, top, right, bottom}, FrameBoxColor(left));
+    EndBallWindowDrawing();
+}
+
+void DrawPanelFrameBox(int left, int top, int right, int bottom) {
+    platform::FrameRect(Surfaces.panelDc, {left, top, right, bottom}, FrameBoxColor(left));
+}
+
+void DrawMenuPanel(int width, int height) {
+    platform::SurfaceHandle dc = BeginBallWindowDrawing();
+    platform::FillRect(dc, {1, 1, width - 1, height - 1}, kPanelFill);
+    EndBallWindowDrawing();
+    for (int i = 0; i < kFrameCount; ++i) DrawFrameBox(i, i, width - i, height - i);
+}
+
+void DrawSlider(int x, int y, int knobX) {
+    platform::SelectBitmap(Surfaces.panelDc, Surfaces.panelBitmap);
+    platform::FillRect(Surfaces.panelDc, {0, 0, kComposeSize, kComposeSize}, kBlack);
+    platform::SetTextColor(Surfaces.panelDc, kBlack);  // 0 bits of the knob mask stay black
+    platform::SelectBitmap(Surfaces.spriteDcB, Surfaces.sliderBitmap);
+    platform::CopyBits(Surfaces.panelDc, 0, 0, kSliderWidth, kSliderHeight, Surfaces.spriteDcB, 0,
+                       0);
+
+    const int knobLeft = knobX - kKnobSize / 2;
+    platform::SelectBitmap(Surfaces.spriteDcA, Surfaces.knobMaskBitmap);
+    platform::CopyBits(Surfaces.panelDc, knobLeft, 1, kKnobSize, kKnobSize, Surfaces.spriteDcA, 0,
+                       0, platform::RasterOp::AndNot);
+    platform::SelectBitmap(Surfaces.spriteDcB, Surfaces.knobBitmap);
+    platform::CopyBits(Surfaces.panelDc, knobLeft, 1, kKnobSize, kKnobSize, Surfaces.spriteDcB, 0,
+                       0, platform::RasterOp::Or);
+
+    platform::SurfaceHandle dc = BeginBallWindowDrawing();
+    platform::CopyBits(dc, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
+    EndBallWindowDrawing();
+}
+
+void DrawStarfield() {
+    platform::SurfaceHandle dc = BeginBallWindowDrawing();
+    for (const Star& star : kStars) platform::SetPixel(dc, star.x, star.y, star.color);
+    EndBallWindowDrawing();
+}

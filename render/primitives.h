@@ -1,0 +1,27 @@
+// The drawing primitives of the menu pages, the net window and the ticker: text, panels,
+// frames, the slider and the stars.
+#pragma once
+
+#include <string_view>
+
+#include "platform/types.h"
+
+// Text; (x, y) is the top-left corner of the text cell; only the glyphs are painted.
+void DrawLabel(int x, int y, platform::Color color, std::string_view text);
+void DrawCourierText(int x, int y, platform::Color color, std::string_view text, int height,
+                     int weight, int underline);
+void DrawTickerText(int x, int y, platform::Color color, std::string_view text);  // y ignored
+void DrawNetText(int x, int y, platform::Color color, std::string_view text);
+void DrawPanelText(int x, int y, platform::Color color, std::string_view text);
+
+// Panels and frames (left and top inclusive, right and bottom exclusive).
+void DrawMenuPanel(int width, int height);
+void DrawFrameBox(int left, int top, int right, int bottom);
+void DrawPanelFrameBox(int left, int top, int right, int bottom);
+// The frame colour that the left coordinate yields: RGB((left * 40 + 120) mod 256, 24, 24).
+platform::Color FrameBoxColor(int left);
+
+// A 120 x 22 slider at (x, y) of the ball window with the knob centred on knobX.
+void DrawSlider(int x, int y, int knobX);
+// The fourteen stars around the high-score page's heading.
+void DrawStarfield();

@@ -1,0 +1,77 @@
+// LIGHTS: two spotlights beside the high-score heading, each in four phases of a sweep: the
+// left lamp (cells 0-3) stands in its cell's lower left and shines up and to the right, the
+// right lamp (cells 4-7) is its mirror image.
+#include <cmath>
+#include <numbers>
+
+#include "resources/gen/artwork.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kCellWidth = 80, kCellHeight = 74;
+constexpr float kLampX = 14, kLampY = 60;
+
+// Beam directions (degrees right of straight up) and strengths of the four phases.
+constexpr float kAngles[4] = {38, 50, 38, 26};
+constexpr float kStrength[4] = {1.0f, 0.85f, 1.0f, 0.85f};
+
+float Radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180;
+}
+
+void Beam(Canvas& c, float angle, float strength) {
+    const float dx = std::sin(Radians(angle)), dy = -std::cos(Radians(angle));
+    const float mouthX = kLampX + dx * 8, mouthY = kLampY + dy * 8;
+    for (int y = 0; y < kCellHeight; ++y) {
+        for (int x = 0; x < kCellWidth; ++x) {
+            const float px = x + 0.5f - mouthX, py = y + 0.5f - mouthY;
+            const float along = px * dx + py * dy, across = std::abs(px * dy - py * dx);
+            if (along <= 0) continue;
+            const float spread = 2.5f + along * 0.2f;  // the cone widens with distance
+            const float edge = std::exp(-std::pow(across / spread, 2.0f));
+            const float fade = std::exp(-along / 55);
+            c.Blend(x, y, Mix(RgbOf(255, 236, 170), RgbOf(255, 255, 240), edge),
+                    Clamp01(strength * edge * fade * 0.9f));
+        }
+    }
+}
+
+void Lamp(Canvas& c, float angle) {
+    const float dx = std::sin(Radians(angle)), dy = -std::cos(Radians(angle));
+    // The stand, then the can pointing along the beam, then its glowing lens.
+    FillShape(c, Capsule(kLampX, kLampY, kLampX - 3, kCellHeight - 2, 1.5f), RgbOf(70, 70, 80));
+    FillShape(c, Capsule(kLampX, kLampY, kLampX + 7, kCellHeight - 2, 1.5f), RgbOf(70, 70, 80));
+    FillShape(c, Capsule(kLampX - dx * 5, kLampY - dy * 5, kLampX + dx * 5, kLampY + dy * 5, 5.5f),
+              [](float x, float y) {
+                  return Mix(RgbOf(190, 190, 205), RgbOf(60, 60, 72), Clamp01((x + y - 64) / 16));
+              });
+    FillShape(c, Circle(kLampX + dx * 7, kLampY + dy * 7, 4.2f), RgbOf(255, 250, 220));
+    FillShape(c, Circle(kLampX + dx * 7, kLampY + dy * 7, 7), RgbOf(255, 240, 180), 0.25f);
+}
+
+Canvas LeftLight(int phase) {
+    Canvas c(kCellWidth, kCellHeight, kBlack);
+    Beam(c, kAngles[phase], kStrength[phase]);
+    Lamp(c, kAngles[phase]);
+    return c;
+}
+
+}  // namespace
+
+std::vector<Artwork> MakeLights() {
+    Canvas sheet(8 * kCellWidth, kCellHeight, kBlack);
+    for (int phase = 0; phase < 4; ++phase) {
+        const Canvas left = LeftLight(phase);
+        sheet.Copy(left, 0, 0, kCellWidth, kCellHeight, phase * kCellWidth, 0);
+        for (int y = 0; y < kCellHeight; ++y)
+            for (int x = 0; x < kCellWidth; ++x)
+                sheet.Set((phase + 5) * kCellWidth - 1 - x, y, left.ColorAt(x, y));
+    }
+    std::vector<Artwork> out;
+    out.push_back({"LIGHTS", Artwork::Kind::Picture, sheet});
+    return out;
+}
+
+}  // namespace art

@@ -1,0 +1,28 @@
+// Start-up of the game: the two windows, the first values, the title, and the main loop.
+#pragma once
+
+// The whole program after the platform is up: start, loop until the quit message, return
+// the quit code (0 when the windows could not be set up).
+int GameMain();
+
+// Every start-up step before the main loop. False when the windows could not be set up
+// ("Error 1!" has been shown).
+bool StartGame();
+
+// One pass of the main loop: at most one message, then the idle step. Blocks while nothing
+// is due. False once the quit message has arrived.
+bool RunMainLoopPass();
+
+// The quit code carried by the quit message that ended the loop.
+int QuitCode();
+
+// Measures the work area, declares the window class and creates both windows. 1 when both
+// windows exist, 0 when the platform refused the window class.
+int CreateGameWindows();
+
+// Loads the net pictures, sizes the net window to them and moves it to its home rectangle.
+void PlaceNetWindow();
+
+// Moves the net window to its home rectangle: flush with the right edge of the work area,
+// Court.netElevation above its bottom, at the size of the net picture.
+void MoveNetWindowHome();

@@ -1,0 +1,43 @@
+// Entering a finished standard game's result into its high-score list.
+#include "shell/game.h"
+#include "shell/high_score_table.h"
+#include "shell/player.h"
+#include "store/score_file.h"
+
+namespace {
+
+struct ListChoice {
+    Player* entries = nullptr;
+    bool lowerIsBetter = false;  // seconds to reach 21
+};
+
+ListChoice ListOfCurrentGame() {
+    switch (Game.mode) {
+        case 1:
+            return {HighScoreTable.clockList, false};
+        case 2:
+            return {HighScoreTable.to21List, true};
+        case 3:
+            return {HighScoreTable.shotsList, false};
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void RecordHighScore() {
+    const ListChoice list = ListOfCurrentGame();
+    if (list.entries == nullptr) return;
+    const int result = Player1Name.Score;
+    const auto beats = [&](int score) {
+        return list.lowerIsBetter ? result < score : result > score;
+    };
+    if (!beats(list.entries[9].Score)) return;
+    Game.newHighScore = 1;
+    int place = 0;
+    while (!beats(list.entries[place].Score)) ++place;  // ends at 9 at the latest
+    for (int i = 8; i >= place; --i) list.entries[i + 1] = list.entries[i];
+    list.entries[place] = Player1Name;
+    WriteScoreFile();
+}

@@ -1,0 +1,53 @@
+// The game's own saves, interrupted at every byte: the old file stays whole.
+#include <gtest/gtest.h>
+
+#include "store/options_file.h"
+#include "store/score_file.h"
+#include "tests/store/store_fixture.h"
+
+namespace {
+
+using platform::data_files_testing::Interruption;
+using platform::data_files_testing::InterruptSavesAfter;
+using store_test::Bytes;
+using store_test::StoreTest;
+
+class InterruptedSaveTest : public StoreTest {};
+
+TEST_F(InterruptedSaveTest, HighScoreSaveNeverLeavesAHalfFile) {
+    ReadScoreFile();
+    const Bytes old = FileBytes(kScoreFileName);
+    Game.mode = 1;
+    Player1Name.Score = 50;
+    InterruptSavesAfter(0);
+    RecordHighScore();  // the list in memory changes, the save fails
+    ASSERT_EQ(HighScoreTable.clockList[0].Score, 50);
+    for (std::size_t n = 0; n <= kScoreFileSize; ++n) {
+        InterruptSavesAfter(n, n % 2 == 0 ? Interruption::Failure : Interruption::Crash);
+        WriteScoreFile();
+        ASSERT_EQ(FileBytes(kScoreFileName), old) << n;
+    }
+    InterruptSavesAfter(std::nullopt);
+    WriteScoreFile();
+    ResetAllRecords();
+    ReadScoreFile();
+    EXPECT_EQ(HighScoreTable.clockList[0].Score, 50);
+}
+
+TEST_F(InterruptedSaveTest, OptionsSaveNeverLeavesAHalfFile) {
+    ReadOptionsFile();
+    const Bytes old = FileBytes(kOptionsFileName);
+    Options.mouseSensitivity = 9.5f;
+    for (std::size_t n = 0; n <= kOptionsCreatedSize; ++n) {
+        InterruptSavesAfter(n, n % 2 == 0 ? Interruption::Failure : Interruption::Crash);
+        WriteOptionsFile();
+        InterruptSavesAfter(std::nullopt);
+        ASSERT_EQ(FileBytes(kOptionsFileName), old) << n;
+    }
+    WriteOptionsFile();
+    Options.mouseSensitivity = 6.0f;
+    ReadOptionsFile();
+    EXPECT_FLOAT_EQ(Options.mouseSensitivity, 9.5f);
+}
+
+}  // namespace

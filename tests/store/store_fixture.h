@@ -1,0 +1,96 @@
+// The fixture of the data-file tests: a fresh desktop and data folder, the records as start-up
+// leaves them before the files are read, a ball window to draw notices in, and file helpers.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/common/data_files_testing.h"
+#include "platform/window.h"
+#include "shell/records.h"
+#include "tests/support/test_support.h"
+
+namespace store_test {
+
+using Bytes = std::vector<std::uint8_t>;
+
+inline Bytes BytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
+
+inline std::string Field5(int value) {
+    char field[8];
+    std::snprintf(field, sizeof field, "%05d", value);
+    return field;
+}
+
+class StoreTest : public harness::DesktopTest {
+  protected:
+    void SetUp() override {
+        harness::DesktopTest::SetUp();
+        ResetAllRecords();
+        SetStartUpValues();
+        OpenBallWindow();
+    }
+    void TearDown() override {
+        platform::data_files_testing::InterruptSavesAfter(std::nullopt);
+        platform::data_files_testing::RefuseReads(false);
+        harness::DesktopTest::TearDown();
+    }
+
+    // What start-up sets before it reads the options file.
+    static void SetStartUpValues() {
+        for (Player* player : {&Player1Name, &Player2Name}) {
+            *player = {};
+            player->ColorR = 100;
+            player->ColorG = 220;
+            player->ColorB = 100;
+        }
+        std::snprintf(Player1Name.Name, sizeof Player1Name.Name, "%-20s", "Player 1");
+        std::snprintf(Player2Name.Name, sizeof Player2Name.Name, "%-20s", "Player 2");
+        Options.mouseSensitivity = 6.0f;
+    }
+
+    static void OpenBallWindow() {
+        platform::RegisterWindowClass(
+            {"StoreTestBall",
+             [](platform::WindowHandle, const platform::Message&) { return std::intptr_t{0}; },
+             ""});
+        Windows.ball = platform::CreateWindow({"StoreTestBall", "ball", 0, 0, 200, 60, true});
+        platform::ShowWindow(Windows.ball, platform::ShowCommand::ShowNoActivate);
+    }
+
+    // Whether anything was drawn where the game writes "Could not open File".
+    static bool NoticeShown() {
+        for (int y = 10; y < 40; ++y) {
+            for (int x = 5; x < 150; ++x) {
+                if (platform::virtual_desktop::WindowPixelOpaque(Windows.ball, x, y)) return true;
+            }
+        }
+        return false;
+    }
+
+    std::filesystem::path PathOf(const std::string& name) const { return DataDir() / name; }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(PathOf(name)); }
+    Bytes FileBytes(const std::string& name) const {
+        std::ifstream in(PathOf(name), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    void PutFile(const std::string& name, const Bytes& bytes) const {
+        std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    // A data folder that can never be created, even for root: its parent is a plain file.
+    void UseUncreatableDataFolder() const {
+        PutFile("not-a-folder", BytesOf("x"));
+        setenv("TOSSAROO_DATA_DIR", (DataDir() / "not-a-folder" / "tossaroo").c_str(), 1);
+    }
+};
+
+}  // namespace store_test
