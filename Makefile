@@ -25,6 +25,7 @@ test: deps
 	@scripts/check-includes.sh
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@BUILD=$(BUILD) scripts/run-fuzz.sh
 
 art: build
 	cmake --build $(BUILD) --target art
