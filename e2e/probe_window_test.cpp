@@ -1,0 +1,147 @@
+// The probe's shaped window on a real X server, with no window manager, under openbox and
+// under xcompmgr: pixels, exact places, clicks through clear pixels, and input messages.
+#include <X11/keysym.h>
+
+#include "e2e/probe_fixture.h"
+
+namespace e2e {
+namespace {
+
+using WindowTest = ProbeTest;
+
+// Checks the disc at (left, top) on the screen: opaque pixels as drawn, clear corners showing
+// the root pattern.
+void ExpectDiscAt(XDesktop& desktop, int left, int top) {
+    EXPECT_TRUE(desktop.WaitForPixel(left + 25, top + 25, kDiscBlue))
+        << "centre at " << left + 25 << "," << top + 25;
+    EXPECT_TRUE(desktop.WaitForPixel(left + 25, top + 5, kDiscRed));
+    EXPECT_TRUE(desktop.WaitForPixel(left + 48, top + 25, kDiscRed));
+    const int cx = left + 50, cy = top + 50;
+    EXPECT_TRUE(desktop.WaitForPixel(cx, cy, RootPattern(cx, cy))) << "bottom-right corner";
+    EXPECT_TRUE(desktop.WaitForPixel(left, top, RootPattern(left, top))) << "top-left corner";
+    EXPECT_TRUE(desktop.WaitForPixel(left + 50, top, RootPattern(left + 50, top)));
+    EXPECT_TRUE(desktop.WaitForPixel(left + 3, top + 3, RootPattern(left + 3, top + 3)));
+}
+
+TEST_P(WindowTest, OpaquePixelsShowTheDrawingAndClearPixelsTheDesktop) {
+    ExpectDiscAt(*desktop, 100, 100);
+    ASSERT_TRUE(probe->Command("move 300 200"));
+    ExpectDiscAt(*desktop, 300, 200);
+    // The old place shows the desktop again.
+    EXPECT_TRUE(desktop->WaitForPixel(125, 125, RootPattern(125, 125)));
+}
+
+TEST_P(WindowTest, PlacesAreExactAlsoPartlyOffTheScreen) {
+    struct Place {
+        int x, y;
+    };
+    for (const Place place : {Place{200, -20}, Place{-10, 300}, Place{760, 560}, Place{7, 3}}) {
+        SCOPED_TRACE(testing::Message() << "at " << place.x << "," << place.y);
+        ASSERT_TRUE(
+            probe->Command("move " + std::to_string(place.x) + " " + std::to_string(place.y)));
+        auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->x, place.x);
+        EXPECT_EQ(window->y, place.y);
+        EXPECT_EQ(window->width, 51);
+        EXPECT_EQ(window->height, 51);
+        const int cx = place.x + 25, cy = place.y + 25;
+        if (cx >= 0 && cy >= 0 && cx < 800 && cy < 600) {
+            EXPECT_TRUE(desktop->WaitForPixel(cx, cy, kDiscBlue));
+        }
+    }
+    // Above the top only the lower part shows: row 0 of the screen is row 20 of the window.
+    ASSERT_TRUE(probe->Command("move 200 -20"));
+    EXPECT_TRUE(desktop->WaitForPixel(225, 0, kDiscBlue));
+    EXPECT_TRUE(desktop->WaitForPixel(225, 12, kDiscRed));
+}
+
+TEST_P(WindowTest, ClickOnAClearPixelDoesNotReachTheWindow) {
+    ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    probe->Drain();
+    desktop->Click(101, 101);  // a clear corner
+    desktop->Click(125, 130);  // the disc
+    auto down = probe->Next("down");
+    ASSERT_TRUE(down);
+    EXPECT_EQ(*down, "down shape 25 30 1");
+}
+
+TEST_P(WindowTest, CollapsedWindowLeavesTheScreenAndComesBack) {
+    ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    ASSERT_TRUE(probe->Command("size 0 0"));
+    EXPECT_TRUE(desktop->WaitForPixel(125, 125, RootPattern(125, 125)));
+    ASSERT_TRUE(probe->Command("size 51 51"));
+    EXPECT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    ASSERT_TRUE(probe->Command("hide"));
+    EXPECT_TRUE(desktop->WaitForPixel(125, 125, RootPattern(125, 125)));
+    ASSERT_TRUE(probe->Command("show"));
+    EXPECT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+}
+
+TEST_P(WindowTest, MouseMessagesCarryClientCoordinatesButtonsAndModifiers) {
+    ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    probe->Drain();
+    desktop->MoveMouse(120, 110);
+    EXPECT_EQ(probe->Next("move").value_or(""), "move shape 20 10 0");
+
+    desktop->KeyDown(XK_Shift_L);
+    desktop->Click(130, 125);
+    desktop->KeyUp(XK_Shift_L);
+    EXPECT_EQ(probe->Next("down").value_or(""), "down shape 30 25 5");
+    EXPECT_EQ(probe->Next("up").value_or(""), "up shape 30 25 4");
+
+    desktop->KeyDown(XK_Control_L);
+    desktop->Click(125, 125, 3);
+    desktop->KeyUp(XK_Control_L);
+    EXPECT_EQ(probe->Next("rdown").value_or(""), "rdown shape 25 25 10");
+
+    // A release far outside the window still reaches it, through the implicit grab.
+    desktop->Drag(125, 125, 400, 300);
+    EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 25 1");
+    EXPECT_EQ(probe->Next("move shape 300 200").value_or(""), "move shape 300 200 1");
+    EXPECT_EQ(probe->Next("up").value_or(""), "up shape 300 200 0");
+}
+
+TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
+    ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    // The window was shown with the focus.
+    auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == window->id; }));
+    probe->Drain();
+    struct KeyCase {
+        unsigned long keysym;
+        std::vector<std::string> lines;
+    };
+    const KeyCase cases[] = {
+        {XK_a, {"key shape 65", "char shape 97"}},
+        {XK_7, {"key shape 55", "char shape 55"}},
+        {XK_space, {"key shape 32", "char shape 32"}},
+        {XK_Return, {"key shape 13", "char shape 13"}},
+        {XK_Escape, {"key shape 27", "char shape 27"}},
+        {XK_BackSpace, {"key shape 8", "char shape 8"}},
+        {XK_Tab, {"key shape 9", "char shape 9"}},
+        {XK_F12, {"key shape 123"}},
+        {XK_Left, {"key shape 37"}},
+        {XK_Prior, {"key shape 33"}},
+        {XK_Delete, {"key shape 46"}},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "keysym " << c.keysym);
+        desktop->Key(c.keysym);
+        for (const std::string& expected : c.lines) {
+            EXPECT_EQ(probe->Next(expected.substr(0, expected.find(' '))).value_or(""), expected);
+        }
+    }
+    // Keys that type nothing left no character behind; Shift+B types a capital.
+    desktop->Type("B");
+    EXPECT_EQ(probe->Next("char").value_or(""), "char shape 66");
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, WindowTest,
+                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager,
+                                         DesktopKind::Compositor),
+                         KindName);
+
+}  // namespace
+}  // namespace e2e

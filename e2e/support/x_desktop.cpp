@@ -1,0 +1,222 @@
+// Bringing up a test desktop: Xvfb through -displayfd, the root pattern and root pixmap, the
+// window manager and the compositor, and the programs under test.
+#include "e2e/support/x_desktop.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace e2e {
+
+namespace {
+
+void PauseMs(int ms) {
+    const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
+    nanosleep(&pause, nullptr);
+}
+
+long NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
+}
+
+// Reads the display number Xvfb writes once it accepts connections.
+std::optional<std::string> ReadDisplayNumber(int fd, int timeoutMs) {
+    std::string text;
+    const long deadline = NowMs() + timeoutMs;
+    while (NowMs() < deadline) {
+        pollfd descriptor{fd, POLLIN, 0};
+        if (poll(&descriptor, 1, static_cast<int>(deadline - NowMs())) <= 0) continue;
+        char buffer[64];
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n <= 0) return std::nullopt;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.find('\n') != std::string::npos) return text.substr(0, text.find('\n'));
+    }
+    return std::nullopt;
+}
+
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+Rgb RootPattern(int x, int y) {
+    const bool dark = (((x >> 3) ^ (y >> 3)) & 1) != 0;
+    return dark ? Rgb{40, 72, 112} : Rgb{64, 104, 150};
+}
+
+XDesktop::XDesktop(const DesktopSpec& spec) {
+    std::filesystem::create_directories(DataDir());
+    if (!StartServer(spec)) return;
+    SetRootPattern();
+    if (spec.windowManager && !StartWindowManager()) error_ = "openbox did not start";
+    if (spec.compositor && !StartCompositor(spec.compositorOptions))
+        error_ = "xcompmgr did not start";
+    if (!error_.empty()) {
+        XCloseDisplay(display_);
+        display_ = nullptr;
+    }
+}
+
+XDesktop::~XDesktop() {
+    compositor_.reset();
+    windowManager_.reset();
+    if (display_) XCloseDisplay(display_);
+    server_.reset();
+}
+
+bool XDesktop::StartServer(const DesktopSpec& spec) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error_ = "pipe";
+        return false;
+    }
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // only the write end goes to the server
+    ProcessSpec server;
+    server.argv = {"Xvfb",
+                   "-displayfd",
+                   std::to_string(fds[1]),
+                   "-noreset",
+                   "-nolisten",
+                   "tcp",
+                   "-screen",
+                   "0",
+                   std::to_string(spec.width) + "x" + std::to_string(spec.height) + "x24"};
+    server.stderrPath = dir_.File("xvfb.log");
+    server_ = std::make_unique<Process>(server);
+    close(fds[1]);
+    const auto number = server_->started() ? ReadDisplayNumber(fds[0], 15000) : std::nullopt;
+    close(fds[0]);
+    if (!number) {
+        error_ = "Xvfb did not start (see " + server.stderrPath + ")";
+        return false;
+    }
+    displayName_ = ":" + *number;
+    display_ = XOpenDisplay(displayName_.c_str());
+    if (!display_) {
+        error_ = "cannot connect to Xvfb on " + displayName_;
+        return false;
+    }
+    XSetErrorHandler(IgnoreErrors);
+    return true;
+}
+
+// The root shows the pattern, and _XROOTPMAP_ID names it for compositors.
+void XDesktop::SetRootPattern() {
+    const int screen = DefaultScreen(display_);
+    const ::Window root = RootWindow(display_, screen);
+    const int side = 16;
+    Pixmap pixmap = XCreatePixmap(display_, root, side, side,
+                                  static_cast<unsigned>(DefaultDepth(display_, screen)));
+    GC gc = XCreateGC(display_, pixmap, 0, nullptr);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Rgb c = RootPattern(x, y);
+            XSetForeground(display_, gc,
+                           static_cast<unsigned long>((c.r << 16) | (c.g << 8) | c.b));
+            XDrawPoint(display_, pixmap, gc, x, y);
+        }
+    }
+    XFreeGC(display_, gc);
+    // A full-screen root pixmap, as desktop setters leave it.
+    const int width = DisplayWidth(display_, screen), height = DisplayHeight(display_, screen);
+    Pixmap full =
+        XCreatePixmap(display_, root, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                      static_cast<unsigned>(DefaultDepth(display_, screen)));
+    XGCValues values{};
+    values.fill_style = FillTiled;
+    values.tile = pixmap;
+    GC tiler = XCreateGC(display_, full, GCFillStyle | GCTile, &values);
+    XFillRectangle(display_, full, tiler, 0, 0, static_cast<unsigned>(width),
+                   static_cast<unsigned>(height));
+    XFreeGC(display_, tiler);
+    XSetWindowBackgroundPixmap(display_, root, full);
+    XClearWindow(display_, root);
+    for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
+        XChangeProperty(display_, root, XInternAtom(display_, name, False), XA_PIXMAP, 32,
+                        PropModeReplace, reinterpret_cast<unsigned char*>(&full), 1);
+    }
+    XFreePixmap(display_, pixmap);
+    XSync(display_, False);
+}
+
+bool XDesktop::StartWindowManager() {
+    ProcessSpec wm;
+    wm.argv = {"openbox", "--sm-disable"};
+    wm.environment = {"DISPLAY=" + displayName_, "HOME=" + dir_.path(),
+                      "XDG_CONFIG_HOME=" + dir_.File("config"),
+                      "XDG_CACHE_HOME=" + dir_.File("cache")};
+    wm.stderrPath = dir_.File("openbox.log");
+    windowManager_ = std::make_unique<Process>(wm);
+    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom workArea = XInternAtom(display_, "_NET_WORKAREA", False);
+    const ::Window root = DefaultRootWindow(display_);
+    return WaitFor(
+        [&] {
+            int count = 0;
+            Atom* props = XListProperties(display_, root, &count);
+            bool seen = false, area = false;
+            for (int i = 0; i < count; ++i) {
+                seen = seen || props[i] == check;
+                area = area || props[i] == workArea;
+            }
+            if (props) XFree(props);
+            return seen && area;
+        },
+        15000);
+}
+
+bool XDesktop::StartCompositor(const std::vector<std::string>& options) {
+    ProcessSpec cm;
+    cm.argv = {"xcompmgr"};
+    cm.argv.insert(cm.argv.end(), options.begin(), options.end());
+    cm.environment = {"DISPLAY=" + displayName_};
+    cm.stderrPath = dir_.File("xcompmgr.log");
+    compositor_ = std::make_unique<Process>(cm);
+    const Atom selection = XInternAtom(display_, "_NET_WM_CM_S0", False);
+    const bool owned = WaitFor([&] { return XGetSelectionOwner(display_, selection) != 0; }, 15000);
+    PauseMs(200);  // its first full repaint
+    return owned && compositor_->Running();
+}
+
+std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
+                                          std::vector<std::string> environment,
+                                          const std::string& stderrName) {
+    ProcessSpec spec;
+    spec.argv = std::move(argv);
+    spec.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
+                        "HOME=" + dir_.path(), "SDL_AUDIODRIVER=dummy"};
+    for (auto& e : environment) spec.environment.push_back(std::move(e));
+    spec.stderrPath = dir_.File(stderrName);
+    spec.pipeStdin = true;
+    spec.pipeStdout = true;
+    return std::make_unique<Process>(spec);
+}
+
+bool XDesktop::WaitFor(const std::function<bool()>& check, int timeoutMs) {
+    const long deadline = NowMs() + timeoutMs;
+    for (;;) {
+        if (check()) return true;
+        if (NowMs() >= deadline) return false;
+        PauseMs(10);
+    }
+}
+
+void XDesktop::SetWorkArea(int x, int y, int width, int height) {
+    long area[4] = {x, y, width, height};
+    XChangeProperty(display_, DefaultRootWindow(display_),
+                    XInternAtom(display_, "_NET_WORKAREA", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(area), 4);
+    XSync(display_, False);
+}
+
+}  // namespace e2e

@@ -1,0 +1,109 @@
+// A real X desktop for end-to-end tests: Xvfb on a display it picks itself, a patterned root
+// with a root pixmap, optionally openbox and xcompmgr, and the programs under test; screen
+// reads, window lookup by WM_CLASS and input through XTest. Everything it starts is stopped
+// by process id when it goes.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "e2e/support/process.h"
+#include "e2e/support/temp_dir.h"
+
+namespace e2e {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+struct DesktopSpec {
+    int width = 800;
+    int height = 600;
+    bool windowManager = false;  // openbox
+    bool compositor = false;     // xcompmgr
+    // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
+    // whatever its shape, and -C is how it is told to leave docks (our windows) alone.
+    std::vector<std::string> compositorOptions{"-c", "-C"};
+};
+
+struct WindowInfo {
+    ::Window id = 0;
+    int x = 0, y = 0, width = 0, height = 0;  // root coordinates
+    bool mapped = false;
+    std::string name;
+};
+
+// The root pattern: 8x8 checks of two blues.
+Rgb RootPattern(int x, int y);
+
+class XDesktop {
+  public:
+    explicit XDesktop(const DesktopSpec& spec = {});
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    bool ok() const { return display_ != nullptr; }
+    const std::string& error() const { return error_; }
+    const std::string& displayName() const { return displayName_; }
+    ::Display* display() const { return display_; }
+    const TempDir& dir() const { return dir_; }
+
+    // Starts a program on this display with TOSSAROO_DATA_DIR in a data folder of its own.
+    std::unique_ptr<Process> Launch(std::vector<std::string> argv,
+                                    std::vector<std::string> environment = {},
+                                    const std::string& stderrName = "program.err");
+    std::string DataDir() const { return dir_.File("data"); }
+
+    // --- The screen -------------------------------------------------------------------------
+    Rgb Pixel(int x, int y);
+    // Polls the screen until the check holds (compositors paint a little later).
+    bool WaitFor(const std::function<bool()>& check, int timeoutMs = 3000);
+    bool WaitForPixel(int x, int y, Rgb expected, int timeoutMs = 3000);
+    void SetWorkArea(int x, int y, int width, int height);
+
+    // --- Windows ----------------------------------------------------------------------------
+    std::vector<WindowInfo> WindowsOfClass(const std::string& instance, const std::string& klass);
+    std::optional<WindowInfo> WindowNamed(const std::string& instance, const std::string& klass,
+                                          const std::string& name);
+    ::Window FocusedWindow();
+
+    // --- Input through XTest ----------------------------------------------------------------
+    void MoveMouse(int x, int y);
+    void Press(int button = 1);
+    void Release(int button = 1);
+    void Click(int x, int y, int button = 1);
+    void Drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    void KeyDown(unsigned long keysym);
+    void KeyUp(unsigned long keysym);
+    void Key(unsigned long keysym);  // press and release
+    void Type(const std::string& text);
+
+    // --- The clipboard ----------------------------------------------------------------------
+    // The CLIPBOARD selection as the target type (UTF8_STRING, STRING, ...), read by our own
+    // client; nothing when the owner does not answer.
+    std::optional<std::string> ReadClipboard(const std::string& target = "UTF8_STRING");
+    std::vector<std::string> ClipboardTargets();
+
+  private:
+    bool StartServer(const DesktopSpec& spec);
+    void SetRootPattern();
+    bool StartWindowManager();
+    bool StartCompositor(const std::vector<std::string>& options);
+    std::optional<std::string> ConvertSelection(const std::string& target, unsigned long& type);
+
+    TempDir dir_;
+    std::string error_;
+    std::string displayName_;
+    ::Display* display_ = nullptr;
+    std::unique_ptr<Process> server_, windowManager_, compositor_;
+    ::Window selectionReader_ = 0;
+};
+
+}  // namespace e2e

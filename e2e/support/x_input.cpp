@@ -1,0 +1,85 @@
+// Input through XTest, as a user's mouse and keyboard would give it (a pointer warp would not).
+#include <X11/XKBlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <time.h>
+
+#include "e2e/support/x_desktop.h"
+
+namespace e2e {
+
+namespace {
+
+void Settle() {
+    const timespec pause{0, 15000000};
+    nanosleep(&pause, nullptr);
+}
+
+}  // namespace
+
+void XDesktop::MoveMouse(int x, int y) {
+    XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+    XSync(display_, False);
+    Settle();
+}
+
+void XDesktop::Press(int button) {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), True, CurrentTime);
+    XSync(display_, False);
+    Settle();
+}
+
+void XDesktop::Release(int button) {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), False, CurrentTime);
+    XSync(display_, False);
+    Settle();
+}
+
+void XDesktop::Click(int x, int y, int button) {
+    MoveMouse(x, y);
+    Press(button);
+    Release(button);
+}
+
+void XDesktop::Drag(int fromX, int fromY, int toX, int toY, int steps) {
+    MoveMouse(fromX, fromY);
+    Press(1);
+    for (int i = 1; i <= steps; ++i) {
+        MoveMouse(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
+    }
+    Release(1);
+}
+
+void XDesktop::KeyDown(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, True, CurrentTime);
+    XSync(display_, False);
+    Settle();
+}
+
+void XDesktop::KeyUp(unsigned long keysym) {
+    const KeyCode code = XKeysymToKeycode(display_, keysym);
+    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    XSync(display_, False);
+    Settle();
+}
+
+void XDesktop::Key(unsigned long keysym) {
+    KeyDown(keysym);
+    KeyUp(keysym);
+}
+
+// Printable ASCII: capitals and the shifted symbols of a US keyboard with Shift held.
+void XDesktop::Type(const std::string& text) {
+    for (const char c : text) {
+        const KeySym keysym =
+            c == '\n' ? XK_Return : static_cast<KeySym>(static_cast<unsigned char>(c));
+        const KeyCode code = XKeysymToKeycode(display_, keysym);
+        const bool shifted = code && XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+        if (shifted) KeyDown(XK_Shift_L);
+        Key(keysym);
+        if (shifted) KeyUp(XK_Shift_L);
+    }
+}
+
+}  // namespace e2e

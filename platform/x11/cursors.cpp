@@ -1,0 +1,101 @@
+// The mouse cursor: its position from the server, ARGB cursors from the resources through
+// Xcursor, and the theme's arrow.
+
+// Xlib first, with its clashing macros tamed.
+#include "platform/x11/x11_state.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/common/cursor_image.h"
+#include "platform/cursor.h"
+#include "platform/resources.h"
+
+namespace platform {
+
+namespace {
+
+using x11::State;
+
+// Cursors live for the whole run, like a desktop's: the same name gives the same handle.
+std::map<std::string, Cursor, std::less<>>& Cursors() {
+    static std::map<std::string, Cursor, std::less<>> cursors;
+    return cursors;
+}
+
+::Cursor CursorFromImage(const CursorImage& image) {
+    XcursorImage* x = XcursorImageCreate(image.width, image.height);
+    if (!x) return 0;
+    x->xhot = static_cast<XcursorDim>(std::clamp(image.hotX, 0, image.width - 1));
+    x->yhot = static_cast<XcursorDim>(std::clamp(image.hotY, 0, image.height - 1));
+    // Xcursor wants premultiplied alpha.
+    for (std::size_t i = 0; i < image.argb.size(); ++i) {
+        const std::uint32_t p = image.argb[i], a = p >> 24;
+        const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+        x->pixels[i] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) |
+                       scale(p & 0xFF);
+    }
+    const ::Cursor cursor = XcursorImageLoadCursor(State().display, x);
+    XcursorImageDestroy(x);
+    return cursor;
+}
+
+void DefineOnOurWindows(::Cursor cursor) {
+    auto& s = State();
+    if (s.cursorShown == cursor) return;
+    s.cursorShown = cursor;
+    for (const auto& window : s.windows) XDefineCursor(s.display, window->xid, cursor);
+}
+
+}  // namespace
+
+Point CursorPosition() {
+    auto& s = State();
+    if (!s.display) return Point{};
+    ::Window rootReturn = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned int mask = 0;
+    XQueryPointer(s.display, s.root, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
+    return Point{rootX, rootY};
+}
+
+CursorHandle LoadCursorResource(std::string_view name) {
+    if (!State().display) return nullptr;
+    auto found = Cursors().find(name);
+    if (found != Cursors().end()) return &found->second;
+    const ResourceData data = FindResource(name, ResourceKind::Cursor);
+    CursorImage image;
+    if (!data || !DecodeCursor(data.bytes, data.size, image) || image.width <= 0 ||
+        image.height <= 0) {
+        return nullptr;
+    }
+    const ::Cursor xid = CursorFromImage(image);
+    if (!xid) return nullptr;
+    return &Cursors().emplace(std::string(name), Cursor{xid}).first->second;
+}
+
+CursorHandle StandardArrowCursor() {
+    if (!State().display) return nullptr;
+    // Resource names never start with a space, so the arrow cannot collide with one.
+    constexpr std::string_view kArrow = " arrow";
+    auto found = Cursors().find(kArrow);
+    if (found != Cursors().end()) return &found->second;
+    ::Cursor xid = XcursorLibraryLoadCursor(State().display, "left_ptr");
+    if (!xid) xid = XCreateFontCursor(State().display, XC_left_ptr);
+    return &Cursors().emplace(std::string(kArrow), Cursor{xid}).first->second;
+}
+
+void SetCursor(CursorHandle cursor) {
+    if (!State().display) return;
+    State().cursor = cursor;
+    CursorHandle shown = cursor ? cursor : StandardArrowCursor();
+    if (shown) DefineOnOurWindows(shown->xid);
+}
+
+CursorHandle CurrentCursor() {
+    CursorHandle cursor = State().cursor;
+    return cursor ? cursor : StandardArrowCursor();
+}
+
+}  // namespace platform

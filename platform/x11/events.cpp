@@ -1,0 +1,149 @@
+// X events become the game's messages: the mouse with client coordinates and button state,
+// keys as virtual keys and Latin-1 characters, exposures, the focus and selection requests.
+#include <poll.h>
+
+#include "platform/x11/x11_state.h"
+
+namespace platform::x11 {
+
+namespace {
+
+std::uint32_t ButtonsOf(unsigned int state) {
+    return ((state & Button1Mask) ? kLeftButton : 0u) |
+           ((state & Button3Mask) ? kRightButton : 0u) | ((state & ShiftMask) ? kShiftKey : 0u) |
+           ((state & ControlMask) ? kControlKey : 0u);
+}
+
+// Client coordinates from the root position, against the place the program gave the window.
+Message MouseMessage(Window* window, MessageType type, int rootX, int rootY,
+                     std::uint32_t buttons) {
+    Message message;
+    message.window = window;
+    message.type = type;
+    message.x = rootX - window->rect.left;
+    message.y = rootY - window->rect.top;
+    message.buttons = buttons;
+    return message;
+}
+
+// Moves coalesce: a move that finds the previous one still unread at the end of the queue
+// replaces its position, so a slow reader is never flooded.
+void DeliverMove(Window* window, const XMotionEvent& event) {
+    const Message move = MouseMessage(window, MessageType::MouseMove, event.x_root, event.y_root,
+                                      ButtonsOf(event.state));
+    auto& queue = State().queue;
+    const std::size_t n = queue.size();
+    if (n >= 2 && queue[n - 1].type == MessageType::MouseMove && queue[n - 1].window == window &&
+        queue[n - 1].buttons == move.buttons && queue[n - 2].type == MessageType::SetCursor &&
+        queue[n - 2].window == window) {
+        queue[n - 1] = move;
+        return;
+    }
+    Enqueue(Message{window, MessageType::SetCursor});
+    Enqueue(move);
+}
+
+// A press gives the window the focus, as a click on a desktop window does.
+void DeliverButton(Window* window, const XButtonEvent& event, bool press) {
+    const std::uint32_t held = ButtonsOf(event.state);
+    if (press && (event.button == Button1 || event.button == Button3)) {
+        const bool left = event.button == Button1;
+        if (State().focus != window) SetFocus(window);
+        Enqueue(MouseMessage(window, left ? MessageType::LeftDown : MessageType::RightDown,
+                             event.x_root, event.y_root,
+                             held | (left ? kLeftButton : kRightButton)));
+    } else if (!press && event.button == Button1) {
+        Enqueue(MouseMessage(window, MessageType::LeftUp, event.x_root, event.y_root,
+                             held & ~static_cast<std::uint32_t>(kLeftButton)));
+    }
+}
+
+// KeyDown with the virtual key, then one Char per Latin-1 byte; the Delete key types nothing.
+void DeliverKey(XKeyEvent& event) {
+    auto& s = State();
+    Window* target = s.focus ? s.focus : WindowOfXid(event.window);
+    if (!target) return;
+    const std::uint32_t virtualKey = VirtualKeyOf(event);
+    if (virtualKey) Enqueue(Message{target, MessageType::KeyDown, virtualKey});
+    char text[16];
+    KeySym keysym = 0;
+    const int count = XLookupString(&event, text, sizeof text, &keysym, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const auto character = static_cast<unsigned char>(text[i]);
+        if (character == 127 && virtualKey == kKeyDelete) continue;
+        Enqueue(Message{target, MessageType::Char, character});
+    }
+}
+
+void NoteFocus(const XFocusChangeEvent& event, bool in) {
+    if (event.mode == NotifyGrab || event.mode == NotifyUngrab) return;
+    if (!WindowOfXid(event.window)) return;
+    if (in) {
+        State().serverFocusOurs = true;
+    } else if (event.detail != NotifyInferior) {
+        State().serverFocusOurs = false;
+    }
+}
+
+}  // namespace
+
+void HandleEvent(XEvent& event) {
+    auto& s = State();
+    if (event.type == SelectionRequest) return AnswerSelectionRequest(event.xselectionrequest);
+    if (event.type == SelectionClear) {
+        if (event.xselectionclear.selection == s.atoms.clipboard) s.clipboardOwned = false;
+        return;
+    }
+    Window* window = WindowOfXid(event.xany.window);
+    switch (event.type) {
+        case MotionNotify:
+            s.lastEventTime = event.xmotion.time;
+            if (window) DeliverMove(window, event.xmotion);
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            s.lastEventTime = event.xbutton.time;
+            if (window) DeliverButton(window, event.xbutton, event.type == ButtonPress);
+            break;
+        case KeyPress:
+            s.lastEventTime = event.xkey.time;
+            DeliverKey(event.xkey);
+            break;
+        case Expose:
+            if (window) {
+                RepaintExposed(*window, event.xexpose.x, event.xexpose.y, event.xexpose.width,
+                               event.xexpose.height);
+            }
+            break;
+        case FocusIn:
+        case FocusOut:
+            NoteFocus(event.xfocus, event.type == FocusIn);
+            break;
+        default:
+            break;
+    }
+}
+
+// One read of the connection per call: what arrived is queued, then handled from the queue.
+void PumpEvents() {
+    auto& s = State();
+    if (!s.display) return;
+    if (XEventsQueued(s.display, QueuedAfterReading) > 0) {
+        while (XQLength(s.display) > 0) {
+            XEvent event;
+            XNextEvent(s.display, &event);
+            HandleEvent(event);
+        }
+    }
+    HandleChildExits();
+}
+
+void WaitForConnection(int timeoutMs) {
+    auto& s = State();
+    FlushIfPending(s.display);
+    if (XEventsQueued(s.display, QueuedAfterReading) > 0) return;
+    pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
+    poll(&descriptor, 1, timeoutMs);
+}
+
+}  // namespace platform::x11

@@ -1,0 +1,135 @@
+// The state of the X11 desktop, shared by the sources of the X11 backend.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/raster/bitmap_data.h"
+#include "platform/window.h"
+#include "platform/x11/xlib.h"
+
+namespace platform {
+
+struct Window {
+    std::string className;
+    std::string title;
+    WindowProc procedure = nullptr;
+    bool toolWindow = false;
+    Rect rect;  // screen coordinates, as the program placed it
+    bool visible = false;
+    bool destroying = false;
+    Bitmap* buffer = nullptr;  // the retained pixels, rect's size
+    Rect update;               // bounding rectangle of the update region, client coordinates
+    ::Window xid = 0;
+
+    // What the X server shows now, so a frame sends only what changed.
+    Rect presentedRect;
+    bool mapped = false;
+    bool everPresented = false;
+    std::uint64_t presentedGeneration = 0;
+    std::uint64_t presentedCaretKey = 0;
+    std::vector<XRectangle> shape;     // the bounding shape sent last, as row runs
+    std::vector<std::uint32_t> shown;  // the pixels sent last, in the server's format
+};
+
+struct Cursor {
+    ::Cursor xid = 0;
+};
+
+}  // namespace platform
+
+namespace platform::x11 {
+
+struct Atoms {
+    Atom clipboard, targets, utf8String, text, wmClass, netWmName, netWmIcon, netWmWindowType,
+        netWmWindowTypeDock, netWmWindowTypeDialog, netWmState, netWmStateSkipTaskbar, netWorkarea,
+        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
+};
+
+// How a colour becomes a pixel value of the server's TrueColor visual.
+struct PixelFormat {
+    int bitsPerPixel = 32;
+    int redShift = 16, greenShift = 8, blueShift = 0;
+    int redBits = 8, greenBits = 8, blueBits = 8;
+    std::uint32_t colorMask = 0xFFFFFF;  // every colour bit, to invert a pixel
+};
+
+struct CaretState {
+    Window* window = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = false;
+    std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
+};
+
+struct DesktopState {
+    Display* display = nullptr;
+    int screen = 0;
+    ::Window root = 0;
+    Visual* visual = nullptr;
+    int depth = 24;
+    GC gc = nullptr;
+    bool shapeAvailable = false;
+    PixelFormat format;
+    Atoms atoms{};
+    ::Window helper = 0;  // an unmapped window that owns the clipboard
+
+    std::map<std::string, WindowClass, std::less<>> classes;
+    std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
+    std::vector<Window*> zOrder;                   // bottom first
+    Window* focus = nullptr;
+    bool focusToSend = false;      // the server has not been told of the focus yet
+    bool serverFocusOurs = false;  // the server's focus is on one of our windows
+    std::deque<Message> queue;
+
+    ::Cursor cursorShown = 0;  // defined on our windows
+    CursorHandle cursor = nullptr;
+    CaretState caret;
+
+    std::string clipboardText;
+    bool clipboardOwned = false;
+    Time lastEventTime = CurrentTime;
+};
+
+DesktopState& State();
+
+// The live window behind a handle, or nullptr; and the one behind an X window id.
+Window* LiveWindow(WindowHandle handle);
+Window* WindowOfXid(::Window xid);
+
+void Enqueue(const Message& message);
+// Queues KillFocus to the old and SetFocus to the new window and tells the server.
+void MoveFocus(Window* window);
+
+// Sends what changed in every window to the server and flushes: one frame.
+void PresentAll();
+// Puts the shown pixels of an exposed part back (nothing is asked of the program).
+void RepaintExposed(Window& window, int x, int y, int width, int height);
+// Sends a whole bitmap to a window of our own (the message box).
+void PutPixels(::Window xid, const Bitmap& bitmap);
+
+// Sends what Xlib holds, if anything.
+void FlushIfPending(Display* display);
+// Reads every event the server has sent, without blocking.
+void PumpEvents();
+void HandleEvent(XEvent& event);
+// Blocks until the connection has something to read or the timeout (ms, -1 forever) passes.
+void WaitForConnection(int timeoutMs);
+// Milliseconds until the caret next blinks; -1 when it does not.
+int MillisecondsToCaretBlink();
+// The caret's part in a window's looks: changes whenever the presented block must change.
+std::uint64_t CaretKey(const Window& window);
+void DrawCaret(const Window& window, std::uint32_t* shown, const Rect& area);
+
+// Keys: the virtual-key number of an X key event (0 for none) and its characters.
+std::uint32_t VirtualKeyOf(XKeyEvent& event);
+
+// The clipboard's part of the event handling.
+void AnswerSelectionRequest(const XSelectionRequestEvent& request);
+void HandleChildExits();
+void CloseAudio();
+
+}  // namespace platform::x11
