@@ -74,13 +74,23 @@ void RunIdleStep() {
     }
 }
 
+// In play the ball window's paint requests stay pending for the frame step to see. While the
+// game is hidden nothing answers them, so they are set aside during the wait: otherwise the
+// queue would keep offering the same request and the loop would never rest.
+void WaitForInputWhileHidden() {
+    const platform::Rect pending = platform::UpdateRect(Windows.ball);
+    platform::ValidateWindow(Windows.ball);
+    platform::WaitForMessage();
+    if (!pending.IsEmpty()) platform::InvalidateRect(Windows.ball, pending);
+}
+
 // Play paces itself in FrameStep and never waits here. A hidden game has nothing to do until
 // the next message; the menu until then or until its next animation step.
 void WaitWhileNothingIsDue() {
     if (MenuState.menuOpen == 1) {
         platform::WaitForMessageOrTick(MenuNextDueTick());
     } else if (Game.hidden == 1) {
-        platform::WaitForMessage();
+        WaitForInputWhileHidden();
     }
 }
 

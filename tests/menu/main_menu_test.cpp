@@ -1,6 +1,9 @@
 // The main menu: where its panel opens, what it shows, its rows and the gaps between them,
 // the click feedback, RESUME, QUIT, Escape, and closing the game while the menu is open.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "menu/menu_frame.h"
 #include "platform/clock.h"
@@ -134,9 +137,15 @@ TEST_F(MenuTest, ResumeThrowsAFreshBallAndKeepsTheGame) {
 
 TEST_F(MenuTest, QuitEndsTheProgramAndSavesTheOptions) {
     OpenMainMenuBeside(100, 100);
+    // Start-up made the file already: only an option changed since then shows the save.
+    Options.hideKey[0] = 'z';
     ClickPanel(60, 220);
     EXPECT_FALSE(Running());
     EXPECT_TRUE(std::filesystem::exists(DataDir() / kOptionsFileName));
+    std::ifstream saved(DataDir() / kOptionsFileName, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), {});
+    ASSERT_GE(bytes.size(), kOptionsSavedSize);
+    EXPECT_EQ(bytes[80], 'z') << "the hide key as it stood when QUIT was clicked";
     if (SoundExists("BUTTON")) {
         EXPECT_EQ(TimesPlayed("BUTTON"), 1);
     }

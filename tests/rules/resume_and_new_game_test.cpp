@@ -49,6 +49,25 @@ TEST_F(RulesTest, ResumePlayThrowsAFreshBallFromTheMiddleOfTheScreen) {
     EXPECT_EQ(Court.rimPoints[3].y, 150 + Court.netHeight - 228);
 }
 
+// The screen under the ball at its new place becomes the saved ball background, and the net
+// window's rim area the clean background of the swish; what the surfaces held before is gone.
+TEST_F(RulesTest, ResumePlayTakesTheBackgroundsFromTheScreen) {
+    OpenMenuState();
+    const platform::Color stale = platform::MakeColor(10, 200, 30);
+    platform::FillRect(Surfaces.ballBackDc, {0, 0, Ball.size, Ball.size}, stale);
+    platform::SelectBitmap(Surfaces.spriteDcA, Surfaces.swishBackBitmap);
+    platform::FillRect(Surfaces.spriteDcA, {0, 0, 95, 125}, stale);
+
+    ResumePlay();
+
+    for (const platform::Point p : {platform::Point{0, 0}, platform::Point{Ball.size - 1, 7}}) {
+        EXPECT_NE(platform::GetPixel(Surfaces.ballBackDc, p.x, p.y), stale) << p.x;
+    }
+    for (const platform::Point p : {platform::Point{0, 0}, platform::Point{94, 124}}) {
+        EXPECT_NE(platform::GetPixel(Surfaces.spriteDcA, p.x, p.y), stale) << p.x;
+    }
+}
+
 TEST_F(RulesTest, ResumePlayKeepsTheGameScoresAndClock) {
     Game.mode = 1;
     Game.clock = 57;

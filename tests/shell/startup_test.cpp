@@ -1,14 +1,18 @@
 // Start-up on the virtual desktop: start values, the two windows, the title, the error box.
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/message_box.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "shell/ball_input.h"
 #include "shell/records.h"
 #include "shell/startup.h"
+#include "store/options_file.h"
 #include "tests/support/test_support.h"
 
 namespace vd = platform::virtual_desktop;
@@ -146,14 +150,39 @@ TEST_F(StartupTest, SetsThePlayerDefaults) {
         EXPECT_EQ(player->Name[20], 0);
         EXPECT_EQ(std::strlen(player->Name), 20u);
     }
+    // No options file yet: the defaults stand, and the new file is made from them.
+    EXPECT_STREQ(Player1Name.Name, "Player 1            ");
     EXPECT_STREQ(Player2Name.Name, "Player 2            ");
-    EXPECT_EQ(Player2Name.Score, 0);
-    EXPECT_EQ(Player2Name.ColorR, 100);
-    EXPECT_EQ(Player2Name.ColorG, 220);
-    EXPECT_EQ(Player2Name.ColorB, 100);
+    for (const Player* player : {&Player1Name, &Player2Name}) {
+        EXPECT_EQ(player->Score, 0);
+        EXPECT_EQ(player->ColorR, 100);
+        EXPECT_EQ(player->ColorG, 220);
+        EXPECT_EQ(player->ColorB, 100);
+    }
     EXPECT_EQ(EditPlayer.Score, 0);
     EXPECT_STREQ(EditPlayer.Name, Player1Name.Name);
+    EXPECT_EQ(EditPlayer.ColorG, Player1Name.ColorG);
+    EXPECT_FLOAT_EQ(Options.mouseSensitivity, 6.0f);
     EXPECT_FLOAT_EQ(Options.mouseSensitivityInUse, Options.mouseSensitivity);
+}
+
+TEST_F(StartupTest, SavedOptionsReplaceTheDefaultsBeforeThrowsUseThem) {
+    std::strcpy(Player1Name.Name, "Ann                 ");
+    Player1Name.ColorR = 12;
+    Options.mouseSensitivity = 9.5f;
+    const std::vector<std::uint8_t> bytes = OptionsFileBytes({}, 1);
+    std::ofstream(DataDir() / kOptionsFileName, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    ResetAllRecords();
+
+    ASSERT_TRUE(Start(TheGame()));
+    EXPECT_STREQ(Player1Name.Name, "Ann                 ");
+    EXPECT_EQ(Player1Name.ColorR, 12);
+    EXPECT_FLOAT_EQ(Options.mouseSensitivity, 9.5f);
+    EXPECT_FLOAT_EQ(Options.mouseSensitivityInUse, 9.5f);
+    EXPECT_STREQ(EditPlayer.Name, "Ann                 ");
+    EXPECT_EQ(EditPlayer.ColorR, 12);
 }
 
 TEST_F(StartupTest, EndsInMenuModeOnTheTitlePage) {
@@ -203,6 +232,20 @@ TEST_F(StartupTest, TitlePageWaitsInsteadOfSpinning) {
     EXPECT_TRUE(RunFor(2000));
     EXPECT_LT(Passes(), 10u);
     EXPECT_EQ(MenuState.menuOpen, 1);
+}
+
+TEST_F(StartupTest, GameHiddenByTheKeyWaitsInsteadOfSpinning) {
+    ASSERT_TRUE(Start(TheGame()));
+    MenuState.menuOpen = 0;
+    ToggleHidden();
+    ASSERT_EQ(Game.hidden, 1);
+    // The hidden ball window asks to be repainted, and nothing answers that while hidden.
+    ASSERT_FALSE(platform::UpdateRect(Windows.ball).IsEmpty());
+    const std::uint64_t before = Passes();
+    EXPECT_TRUE(RunFor(2000));
+    EXPECT_LT(Passes() - before, 10u);
+    // The request is kept for the frame step, which redraws a resting ball from it on return.
+    EXPECT_FALSE(platform::UpdateRect(Windows.ball).IsEmpty());
 }
 
 TEST_F(StartupTest, HiddenGameWaitsInsteadOfSpinning) {
