@@ -113,6 +113,19 @@ TEST_F(CollisionTest, FloorBounceSoundsUntilTheFirstSoftBounce) {
     EXPECT_GE(hard, 2);
 }
 
+TEST_F(CollisionTest, HardBouncesSoundOnlyWhileTheGateIsExactlyZero) {
+    // -1: a soft bounce of this flight came first; 3: just after a cheered basket.
+    for (int gate : {0, -1, 3}) {
+        StartPlay();
+        if (!play_test::SoundsAvailable()) GTEST_SKIP() << "no sound resources";
+        LaunchBall(300, 300, 0.0f, 0.0f);
+        Ball.bounceMute = gate;
+        ASSERT_TRUE(RunUntil([] { return Ball.t0y != Ball.t0x; }, 3000)) << "first bounce";
+        EXPECT_EQ(Ball.bounceMute, gate) << "a hard bounce leaves the gate alone";
+        EXPECT_EQ(CountSounds("BOUNCE"), gate == 0 ? 1 : 0) << "gate " << gate;
+    }
+}
+
 TEST_F(CollisionTest, LargeBallTouchesTheRimSilently) {
     StartPlay();
     Ball.size = 80;

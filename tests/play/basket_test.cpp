@@ -145,6 +145,24 @@ TEST_F(BasketTest, ShotsScoreByTheirReleasePoint) {
     }
 }
 
+TEST_F(BasketTest, SwishRunsTheSameSilentlyWithSoundOff) {
+    StartPlay();
+    Options.sound = 0;
+    Game.mode = 1;
+    ThrowFromFloor(50, kCleanThree.dx, kCleanThree.dy);
+    std::uint32_t swishStart = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (Game.basketMade == 1) return true;
+            swishStart = vd::Now();
+            return false;
+        },
+        3000));
+    EXPECT_GE(vd::Now() - swishStart, 550u);
+    EXPECT_EQ(Player1Name.Score, 3);
+    EXPECT_TRUE(vd::SoundsPlayed().empty()) << "neither the goal nor the cheer";
+}
+
 TEST_F(BasketTest, CleanThreePointerCheersInATimedGame) {
     StartPlay();
     Game.mode = 1;

@@ -104,6 +104,7 @@ TEST_F(InputTest, ButtonReleasedElsewhereThrowsAtTheNextMoveOverTheBall) {
     // Held, then a move without the left button: the release happened over another window.
     GrabBall();
     RunFor(50);
+    ASSERT_EQ(Ball.held, 1) << "the drag frames alone do not throw";
     platform::Message move;
     move.window = Windows.ball;
     move.type = platform::MessageType::MouseMove;
@@ -140,6 +141,7 @@ TEST_F(InputTest, ReleaseWithARimPointInsideTheBallReappearsBesideTheNet) {
     ASSERT_TRUE(RunUntil([] { return Ball.held == 0; }, 400));
     EXPECT_GE(vd::Now() - release, 200u) << "the ball waits 200 ms before it shows again";
     EXPECT_EQ(Ball.winX, Court.right - Court.netWidth - Ball.size);
+    EXPECT_EQ(Ball.winY, Court.rimPoints[1].y) << "the rim's height taken as a screen row";
     EXPECT_FLOAT_EQ(Ball.vx0, 0.0f);
     const int x = Ball.winX;
     RunFor(300);

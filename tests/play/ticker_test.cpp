@@ -152,6 +152,28 @@ TEST_F(TickerTest, RandomMessagesAreEquallyLikely) {
     for (int n = 0; n <= 10; ++n) EXPECT_GT(seen[n], 10) << "message " << n;
 }
 
+TEST(TickerMessagesTest, EveryFixedMessageReadsAsTheGameHasIt) {
+    const struct {
+        int number;
+        const char* text;
+    } messages[] = {
+        {0, "To activate the menu, right click on the net or ball"},
+        {1, "You can change Wind and Gravity in the menus: GAME -> CUSTOMIZE"},
+        {2, "There are two theories to arguing with women. Neither one works."},
+        {5, "High Scores are recorded for STANDARD games only"},
+        {7, "No one ever says ''It's only a game'' when their team is winning."},
+        {8, "I used to have a handle on life... but it broke."},
+        {9, "Therapy is expensive, poppin' bubble wrap is cheap! You choose."},
+        {10, "To improve your shot try cleaning your mouse and mouse pad."},
+        {12, "- WOW!! NICE SHOT ...ALL NET"},
+        {13, "Hey you're only one away from tieing high score... Nervous?"},
+    };
+    for (const auto& m : messages) EXPECT_EQ(TickerMessageText(m.number), m.text) << m.number;
+    EXPECT_STREQ(kTickerWelcome, "Welcome to Tossaroo by MARBECK Inc.");
+    EXPECT_STREQ(kTickerMenuHint, "To activate the menu, right click on the BALL or NET");
+    EXPECT_EQ(TickerMessageText(11), "") << "no message 11";
+}
+
 TEST_F(TickerTest, SiteMessagesFitTheStripAndNameTheSite) {
     SetUpTicker();
     platform::SelectFont(Surfaces.digitsDc, Surfaces.fontTicker);
