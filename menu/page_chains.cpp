@@ -39,7 +39,7 @@ constexpr PageEntry kFirstChain[] = {
 
 constexpr PageEntry kSecondChain[] = {
     {[] { return MenuState.nameEntryPageOpen == 1; }, NameEntryPageBlock},
-    {[] { return MenuState.optionsPageOpen == 1; }, OptionsPageBlock},
+    {[] { return MenuState.optionsPageOpen != 0; }, OptionsPageBlock},  // 2 once placed
     {[] { return MenuState.highScoresPageOpen == 1; }, HighScoresPageBlock},
     {[] { return MenuState.gameOverPageOpen == 1; }, GameOverPageBlock},
     {[] { return MenuState.gameIntroPageOpen == 1; }, GameIntroPageBlock},

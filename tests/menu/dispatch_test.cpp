@@ -50,16 +50,14 @@ TEST_F(MenuTest, ARightClickOnThePanelDoesNothing) {
     EXPECT_EQ(platform::WindowRect(Windows.ball), panel);
 }
 
-TEST_F(MenuTest, APageStillToComeLetsEveryMessageFallThrough) {
+TEST_F(MenuTest, WithNoPageCurrentEveryMessageFallsThrough) {
     OpenMainMenuBeside(100, 100);
     MenuState.mainMenuOpen = 0;
-    MenuState.optionsPageOpen = 1;
     const platform::Rect panel = platform::WindowRect(Windows.ball);
     Send(platform::MessageType::Paint);
     Send(platform::MessageType::LeftDown, 60, 260);
     EXPECT_EQ(platform::WindowRect(Windows.ball), panel);
     EXPECT_EQ(MenuState.menuOpen, 1);
-    EXPECT_EQ(MenuState.optionsPageOpen, 1);
 }
 
 TEST_F(MenuTest, MouseMessagesLeaveTheirPanelPosition) {

@@ -81,7 +81,9 @@ TEST_P(MainMenuRows, TheRowIsChosenByHeightAloneAndTheGapsDoNothing) {
     const RowCase& c = GetParam();
     OpenMainMenuBeside(100, 100);
     const std::uint32_t before = vd::Now();
-    ClickPanel(159, c.y);  // the right-hand edge of the panel counts
+    // Handed straight to the window procedure, so the highlight is still there to see before
+    // the next page answers its posted paint.
+    Send(platform::MessageType::LeftDown, 159, c.y);  // the right-hand edge of the panel counts
     if (c.opens == nullptr) {
         EXPECT_EQ(MenuState.mainMenuOpen, 1);
         EXPECT_EQ(TimesPlayed("BUTTON"), 0);
