@@ -76,20 +76,20 @@ std::uint64_t CaretKey(const Window& window) {
                 static_cast<std::uint64_t>(caret.height & 0xFFFF));
 }
 
-// Inverts the colour of the opaque pixels under the block; clear pixels stay clear.
-void DrawCaret(const Window& window, std::uint32_t* shown, const Rect& area) {
+Rect CaretBlock(const Window& window) {
+    if (CaretKey(window) == 0) return Rect{};
     const CaretState& caret = State().caret;
-    if (CaretKey(window) == 0) return;
-    const int left = std::max(area.left, caret.x),
-              right = std::min(area.right, caret.x + caret.width);
-    const int top = std::max(area.top, caret.y),
-              bottom = std::min(area.bottom, caret.y + caret.height);
+    return Rect{caret.x, caret.y, caret.x + caret.width, caret.y + caret.height};
+}
+
+// Inverts the colour of the opaque pixels under the block; clear pixels stay clear.
+void DrawCaretRow(const Window& window, const Rect& block, int y, std::uint32_t* row) {
+    if (y < block.top || y >= block.bottom) return;
+    const int left = std::max(0, block.left), right = std::min(window.buffer->width, block.right);
     const std::uint32_t mask = State().format.colorMask;
-    for (int y = top; y < bottom; ++y) {
-        const Pixel* row = window.buffer->Row(y);
-        for (int x = left; x < right; ++x) {
-            if (IsOpaque(row[x])) shown[y * area.Width() + x] ^= mask;
-        }
+    const Pixel* pixels = window.buffer->Row(y);
+    for (int x = left; x < right; ++x) {
+        if (IsOpaque(pixels[x])) row[x] ^= mask;
     }
 }
 

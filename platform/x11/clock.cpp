@@ -41,8 +41,7 @@ void Sleep(std::uint32_t milliseconds) {
         }
         const int blink = x11::MillisecondsToCaretBlink();
         if (blink >= 0) timeout = std::min(timeout, blink);
-        x11::WaitForConnection(timeout);
-        x11::PumpEvents();
+        if (x11::WaitForConnection(timeout)) x11::PumpEvents();
         x11::PresentAll();
     }
 }

@@ -69,6 +69,15 @@ void CreateHelperWindow(DesktopState& s) {
                              CWEventMask, &attributes);
 }
 
+// Xlib keeps the last round trip's request outstanding until the server sends something
+// later, and looks for its reply at every read: one system call more per read while no input
+// comes. An empty append to a property of our own brings a PropertyNotify that settles it.
+void SettleRoundTrips(DesktopState& s) {
+    XChangeProperty(s.display, s.helper, s.atoms.property, XA_STRING, 8, PropModeAppend, nullptr,
+                    0);
+    XFlush(s.display);
+}
+
 }  // namespace
 
 DesktopState& State() {
@@ -101,11 +110,16 @@ bool StartPlatform() {
     s.format = x11::FormatOf(s.display, s.visual, s.depth);
     int eventBase = 0, errorBase = 0;
     s.shapeAvailable = XShapeQueryExtension(s.display, &eventBase, &errorBase);
-    if (!s.shapeAvailable) {
+    if (s.shapeAvailable) {
+        x11::PrepareShapeBitmaps();
+    } else {
         std::fprintf(stderr, "The X server has no SHAPE extension: windows show as squares.\n");
     }
+    s.sharedMemory = x11::ProbeSharedMemory();
+    s.sharedBitmaps = s.sharedMemory && x11::BitmapsShareable();
     x11::InternAtoms(s.atoms);
     x11::CreateHelperWindow(s);
+    x11::SettleRoundTrips(s);
     return true;
 }
 
@@ -115,6 +129,8 @@ void StopPlatform() {
     while (!s.windows.empty()) DestroyWindow(s.windows.back().get());
     x11::CloseAudio();
     XFreeGC(s.display, s.gc);
+    if (s.maskGc) XFreeGC(s.display, s.maskGc);
+    s.maskGc = nullptr;
     XCloseDisplay(s.display);
     s.display = nullptr;
 }

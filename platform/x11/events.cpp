@@ -1,7 +1,8 @@
 // X events become the game's messages: the mouse with client coordinates and button state,
-// keys as virtual keys and Latin-1 characters, exposures, the focus and selection requests.
+// keys as virtual keys and Latin-1 characters, the focus and selection requests.
 #include <poll.h>
 
+#include "platform/clock.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
@@ -109,12 +110,6 @@ void HandleEvent(XEvent& event) {
             s.lastEventTime = event.xkey.time;
             DeliverKey(event.xkey);
             break;
-        case Expose:
-            if (window) {
-                RepaintExposed(*window, event.xexpose.x, event.xexpose.y, event.xexpose.width,
-                               event.xexpose.height);
-            }
-            break;
         case FocusIn:
         case FocusOut:
             NoteFocus(event.xfocus, event.type == FocusIn);
@@ -124,11 +119,26 @@ void HandleEvent(XEvent& event) {
     }
 }
 
+namespace {
+
+// How long events that Xlib took in while writing may wait for the next read.
+constexpr std::uint32_t kHiddenEventDelayMs = 20;
+
+// Takes in what the server sent, without blocking; true when events are queued.
+bool ReadConnection() {
+    auto& s = State();
+    s.requestAtLastRead = NextRequest(s.display);
+    s.lastReadTick = TickCount();
+    return XEventsQueued(s.display, QueuedAfterReading) > 0;
+}
+
+}  // namespace
+
 // One read of the connection per call: what arrived is queued, then handled from the queue.
 void PumpEvents() {
     auto& s = State();
     if (!s.display) return;
-    if (XEventsQueued(s.display, QueuedAfterReading) > 0) {
+    if (ReadConnection()) {
         while (XQLength(s.display) > 0) {
             XEvent event;
             XNextEvent(s.display, &event);
@@ -138,12 +148,21 @@ void PumpEvents() {
     HandleChildExits();
 }
 
-void WaitForConnection(int timeoutMs) {
+// Writing may take in events that the socket then no longer shows, so a wait after writing
+// reads first; a short wait soon after a read leaves them to the next read, saving a system
+// call a frame. Then one poll both sleeps and wakes on input.
+bool WaitForConnection(int timeoutMs) {
     auto& s = State();
     FlushIfPending(s.display);
-    if (XEventsQueued(s.display, QueuedAfterReading) > 0) return;
+    if (XQLength(s.display) > 0) return true;
+    if (NextRequest(s.display) != s.requestAtLastRead) {
+        const bool shortWait =
+            timeoutMs >= 0 && static_cast<std::uint32_t>(timeoutMs) <= kHiddenEventDelayMs;
+        const bool readLately = TickCount() - s.lastReadTick <= kHiddenEventDelayMs;
+        if (!(shortWait && readLately) && ReadConnection()) return true;
+    }
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
-    poll(&descriptor, 1, timeoutMs);
+    return poll(&descriptor, 1, timeoutMs) > 0;
 }
 
 }  // namespace platform::x11

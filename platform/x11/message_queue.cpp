@@ -34,7 +34,6 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
     if (!State().display) return;
     x11::PresentAll();
     for (;;) {
-        x11::PumpEvents();
         if (MessageWaiting()) return;
         int timeout = -1;
         if (dueTick) {
@@ -45,7 +44,7 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
         }
         const int blink = x11::MillisecondsToCaretBlink();
         if (blink >= 0) timeout = timeout < 0 ? blink : std::min(timeout, blink);
-        x11::WaitForConnection(timeout);
+        if (x11::WaitForConnection(timeout)) x11::PumpEvents();
         x11::PresentAll();
     }
 }

@@ -1,8 +1,12 @@
-// Presenting frames: each window's place, bounding shape and pixels go to the server only
-// when they changed, then one flush. Never a round trip.
+// Presenting frames: each window's pixels go to its background pixmap, then its place and
+// bounding shape (as a bitmap), each only when they changed, then one flush. Never a round
+// trip.
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
+#include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/x11/x11_state.h"
 
@@ -16,130 +20,98 @@ std::uint32_t ServerPixel(const PixelFormat& f, Pixel pixel) {
            ((b >> (8 - f.blueBits)) << f.blueShift);
 }
 
-// The opaque pixels as row runs; rows with the same runs share one band (YX-banded order).
-std::vector<XRectangle> ShapeOf(const Bitmap& buffer) {
-    std::vector<XRectangle> rects;
-    std::size_t previousRowStart = 0, previousRowEnd = 0;
-    for (int y = 0; y < buffer.height; ++y) {
-        const Pixel* row = buffer.Row(y);
-        const std::size_t rowStart = rects.size();
-        for (int x = 0; x < buffer.width;) {
-            if (!IsOpaque(row[x])) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < buffer.width && IsOpaque(row[x])) ++x;
-            rects.push_back(XRectangle{static_cast<short>(start), static_cast<short>(y),
-                                       static_cast<unsigned short>(x - start), 1});
-        }
-        const std::size_t count = rects.size() - rowStart;
-        const bool sameAsAbove =
-            count > 0 && count == previousRowEnd - previousRowStart &&
-            std::equal(rects.begin() + rowStart, rects.end(), rects.begin() + previousRowStart,
-                       [](const XRectangle& a, const XRectangle& b) {
-                           return a.x == b.x && a.width == b.width;
-                       });
-        if (sameAsAbove) {
-            for (std::size_t i = previousRowStart; i < previousRowEnd; ++i) ++rects[i].height;
-            rects.resize(rowStart);
-        } else {
-            previousRowStart = rowStart;
-            previousRowEnd = rects.size();
-        }
-    }
-    return rects;
+std::uint32_t SwapRedAndBlue(Pixel p) {
+    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
 }
 
-bool SameShape(const std::vector<XRectangle>& a, const std::vector<XRectangle>& b) {
-    return std::equal(
-        a.begin(), a.end(), b.begin(), b.end(), [](const XRectangle& p, const XRectangle& q) {
-            return p.x == q.x && p.y == q.y && p.width == q.width && p.height == q.height;
-        });
-}
-
-void UpdateShape(Window& window) {
-    auto& s = State();
-    if (!s.shapeAvailable) return;
-    std::vector<XRectangle> shape = ShapeOf(*window.buffer);
-    if (window.everPresented && SameShape(shape, window.shape)) return;
-    XShapeCombineRectangles(s.display, window.xid, ShapeBounding, 0, 0, shape.data(),
-                            static_cast<int>(shape.size()), ShapeSet, YXBanded);
-    window.shape = std::move(shape);
-}
-
-// Sends a part of the shown pixels. 32-bit servers take them as they are; others through
-// XPutPixel into an image of their own.
-void PutShown(Window& window, int x, int y, int width, int height) {
-    auto& s = State();
-    const int fullWidth = window.presentedRect.Width();
-    if (width <= 0 || height <= 0) return;
-    if (s.format.bitsPerPixel == 32) {
-        XImage* image = XCreateImage(
-            s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, 0,
-            reinterpret_cast<char*>(window.shown.data()), static_cast<unsigned>(fullWidth),
-            static_cast<unsigned>(window.presentedRect.Height()), 32, fullWidth * 4);
-        if (!image) return;
-        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-        XPutImage(s.display, window.xid, s.gc, image, x, y, x, y, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height));
-        image->data = nullptr;
-        XDestroyImage(image);
-        return;
-    }
-    XImage* image =
-        XCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, 0, nullptr,
-                     static_cast<unsigned>(width), static_cast<unsigned>(height), 32, 0);
-    if (!image) return;
-    image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
-                                                 static_cast<std::size_t>(height)));
-    for (int row = 0; row < height; ++row) {
-        const std::uint32_t* from = window.shown.data() + (y + row) * fullWidth + x;
-        for (int column = 0; column < width; ++column) XPutPixel(image, column, row, from[column]);
-    }
-    XPutImage(s.display, window.xid, s.gc, image, 0, 0, x, y, static_cast<unsigned>(width),
-              static_cast<unsigned>(height));
-    XDestroyImage(image);
-}
-
-// Converts the buffer (with the caret over it) and sends the bounding box of what differs
-// from what the server shows.
-void PutChangedPixels(Window& window, bool everything) {
-    const auto& s = State();
-    const Bitmap& buffer = *window.buffer;
-    const int width = buffer.width, height = buffer.height;
-    std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height);
-    const PixelFormat& f = s.format;
+void ConvertRow(const PixelFormat& f, const Pixel* __restrict from, std::uint32_t* __restrict to,
+                int width) {
     if (f.redShift == 16 && f.greenShift == 8 && f.blueShift == 0 && f.redBits == 8 &&
         f.greenBits == 8 && f.blueBits == 8) {
-        // The usual 24-bit visual: only red and blue change places.
-        for (std::size_t i = 0; i < next.size(); ++i) {
-            const Pixel p = buffer.pixels[i];
-            next[i] = ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+        // The usual 24-bit visual. Blocks of a fixed size become vector code.
+        constexpr int kBlock = 8;
+        int x = 0;
+        for (; x + kBlock <= width; x += kBlock) {
+            for (int i = 0; i < kBlock; ++i) to[x + i] = SwapRedAndBlue(from[x + i]);
         }
-    } else {
-        for (std::size_t i = 0; i < next.size(); ++i) next[i] = ServerPixel(f, buffer.pixels[i]);
-    }
-    DrawCaret(window, next.data(), Rect{0, 0, width, height});
-    if (everything || window.shown.size() != next.size()) {
-        window.shown = std::move(next);
-        PutShown(window, 0, 0, width, height);
+        for (; x < width; ++x) to[x] = SwapRedAndBlue(from[x]);
         return;
     }
+    for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
+}
+
+// Bit i tells whether pixel i (of at most 64) is opaque. The alpha byte is 0 or 0xFF, so its
+// top bit tells, four pixels at a time where the processor can.
+std::uint64_t OpacityBits(const Pixel* pixels, int count) {
+    static_assert(kOpaqueBit == 0xFF000000u);
+    std::uint64_t bits = 0;
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+        bits |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(four))) << i;
+    }
+#endif
+    for (; i < count; ++i) bits |= static_cast<std::uint64_t>(pixels[i] >> 31) << i;
+    return bits;
+}
+
+// Converts the buffer (with the caret over it) into the window's image and returns the
+// bounding box of the pixels that changed: all of them when the image holds nothing yet.
+Rect RefreshImage(Window& window, bool everything) {
+    auto& s = State();
+    const Bitmap& buffer = *window.buffer;
+    const int width = buffer.width, height = buffer.height;
+    const Rect block = CaretBlock(window);
+    std::vector<std::uint32_t>& row = s.rowScratch;
+    row.resize(static_cast<std::size_t>(width));
+    const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
     Rect changed{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
-        const std::uint32_t* a = next.data() + static_cast<std::size_t>(y) * width;
-        const std::uint32_t* b = window.shown.data() + static_cast<std::size_t>(y) * width;
-        int left = 0;
-        while (left < width && a[left] == b[left]) ++left;
-        if (left == width) continue;
-        int right = width;
-        while (right > left && a[right - 1] == b[right - 1]) --right;
+        ConvertRow(s.format, buffer.Row(y), row.data(), width);
+        DrawCaretRow(window, block, y, row.data());
+        std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * width;
+        if (!everything && std::memcmp(shown, row.data(), rowBytes) == 0) continue;
+        int left = 0, right = width;
+        if (!everything) {
+            while (shown[left] == row[left]) ++left;
+            while (shown[right - 1] == row[right - 1]) --right;
+        }
+        std::memcpy(shown + left, row.data() + left, (right - left) * sizeof(std::uint32_t));
         changed = Rect{std::min(changed.left, left), std::min(changed.top, y),
                        std::max(changed.right, right), std::max(changed.bottom, y + 1)};
     }
-    window.shown = std::move(next);
-    PutShown(window, changed.left, changed.top, changed.Width(), changed.Height());
+    return changed;
+}
+
+// The bytes of a word least significant first, as the server reads a bitmap of ours.
+std::uint64_t LittleEndian(std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::little) return word;
+    std::uint64_t swapped = 0;
+    for (int i = 0; i < 8; ++i) swapped = (swapped << 8) | ((word >> (8 * i)) & 0xFF);
+    return swapped;
+}
+
+// The opaque pixels as bits, row after row (the bounding shape's bitmap); true when they
+// differ from those sent last.
+bool OpacityChanged(Window& window) {
+    auto& s = State();
+    const Bitmap& buffer = *window.buffer;
+    const int width = buffer.width;
+    const std::size_t words = (static_cast<std::size_t>(width) + 63) / 64;
+    std::vector<std::uint64_t>& bits = s.opacityScratch;
+    bits.resize(words * static_cast<std::size_t>(buffer.height) + 1);
+    bits.back() = static_cast<std::uint64_t>(width);  // tells sizes apart
+    std::uint64_t* word = bits.data();
+    for (int y = 0; y < buffer.height; ++y) {
+        const Pixel* row = buffer.Row(y);
+        for (int x = 0; x < width; x += 64) {
+            *word++ = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
+        }
+    }
+    if (window.everPresented && bits == window.opacity) return false;
+    window.opacity.swap(bits);
+    return true;
 }
 
 void Unmap(Window& window) {
@@ -151,6 +123,8 @@ void Unmap(Window& window) {
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
 }
 
+// The new pixels reach the pixmap before the window moves or changes shape, so whatever the
+// server uncovers it paints right away from there.
 void PresentWindow(Window& window) {
     auto& s = State();
     if (!window.visible || window.rect.IsEmpty()) {
@@ -158,24 +132,34 @@ void PresentWindow(Window& window) {
         return;
     }
     const Rect& r = window.rect;
-    const bool resized =
-        r.Width() != window.presentedRect.Width() || r.Height() != window.presentedRect.Height();
+    const std::uint64_t caretKey = CaretKey(window);
+    const bool changed = !window.everPresented ||
+                         window.buffer->generation != window.presentedGeneration ||
+                         caretKey != window.presentedCaretKey || r.Width() != window.image.width ||
+                         r.Height() != window.image.height;
+    Rect area;
+    if (changed) {
+        const bool laidOut = LayOut(window.image, r.Width(), r.Height());
+        const bool newPixmap = EnsurePixmap(window.image, window.xid);
+        area = RefreshImage(window, laidOut || newPixmap);
+        Upload(window.image, area);
+    }
     if (r != window.presentedRect) {
         XMoveResizeWindow(s.display, window.xid, r.left, r.top, static_cast<unsigned>(r.Width()),
                           static_cast<unsigned>(r.Height()));
         window.presentedRect = r;
     }
-    const std::uint64_t caretKey = CaretKey(window);
-    const bool changed = !window.everPresented || resized ||
-                         window.buffer->generation != window.presentedGeneration ||
-                         caretKey != window.presentedCaretKey;
-    if (changed) UpdateShape(window);
-    const bool mapping = !window.mapped;
-    if (mapping) {
+    if (changed && s.shapeAvailable && OpacityChanged(window)) {
+        SetShape(window.image, window.xid, window.opacity.data(), r.Width(), r.Height());
+    }
+    if (!window.mapped) {
+        // Mapping paints the whole window from the pixmap.
         XMapWindow(s.display, window.xid);
         window.mapped = true;
+    } else if (!area.IsEmpty()) {
+        XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
+                   static_cast<unsigned>(area.Height()), False);
     }
-    if (changed || mapping) PutChangedPixels(window, resized || mapping);
     window.everPresented = true;
     window.presentedGeneration = window.buffer->generation;
     window.presentedCaretKey = caretKey;
@@ -194,25 +178,14 @@ void PresentAll() {
     FlushIfPending(s.display);
 }
 
-void RepaintExposed(Window& window, int x, int y, int width, int height) {
-    if (!window.mapped) return;
-    const Rect& r = window.presentedRect;
-    if (window.shown.size() != static_cast<std::size_t>(r.Width()) * r.Height()) return;
-    const int right = std::min(x + width, r.Width()), bottom = std::min(y + height, r.Height());
-    x = std::max(0, x);
-    y = std::max(0, y);
-    PutShown(window, x, y, right - x, bottom - y);
-}
-
 void PutPixels(::Window xid, const Bitmap& bitmap) {
-    Window stand{};
-    stand.xid = xid;
-    stand.presentedRect = Rect{0, 0, bitmap.width, bitmap.height};
-    stand.shown.resize(bitmap.pixels.size());
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        stand.shown[i] = ServerPixel(State().format, bitmap.pixels[i]);
+    std::vector<std::uint32_t> pixels(bitmap.pixels.size());
+    for (int y = 0; y < bitmap.height; ++y) {
+        ConvertRow(State().format, bitmap.Row(y),
+                   pixels.data() + static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
     }
-    PutShown(stand, 0, 0, bitmap.width, bitmap.height);
+    PutThroughConnection(xid, pixels.data(), bitmap.width, bitmap.height,
+                         Rect{0, 0, bitmap.width, bitmap.height});
     XFlush(State().display);
 }
 

@@ -11,8 +11,9 @@ namespace platform::x11 {
 
 namespace {
 
-constexpr long kEvents = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-                         KeyPressMask | KeyReleaseMask | FocusChangeMask;
+// No exposures: the server paints uncovered parts from the window's background pixmap.
+constexpr long kEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                         KeyReleaseMask | FocusChangeMask;
 
 void SetTitle(::Window xid, const std::string& title) {
     auto& s = State();
@@ -64,7 +65,8 @@ void SetIcon(::Window xid, const std::string& iconResource) {
     auto& s = State();
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    attributes.background_pixmap = kNoXid;  // the server never paints a background of its own
+    // Until the first frame gives it a pixmap, the server paints no background of its own.
+    attributes.background_pixmap = kNoXid;
     attributes.border_pixel = 0;
     attributes.event_mask = kEvents;
     attributes.bit_gravity = NorthWestGravity;

@@ -1,6 +1,7 @@
 // Windows on the X11 desktop: classes, creation, placement with screen-anchored pixels,
 // visibility, stacking, focus and update regions. The server hears of changes at the next frame.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x11_state.h"
@@ -49,8 +50,11 @@ void ClearBuffer(Window& window) {
 // Gives the window its new place: pixels that keep their screen position stay, the rest clear.
 void Relocate(Window& window, const Rect& newRect) {
     Bitmap& buffer = *window.buffer;
-    std::vector<Pixel> pixels(static_cast<std::size_t>(newRect.Width()) * newRect.Height(),
-                              kClearPixel);
+    // Every move of a flying window comes here: the storage is swapped, never allocated anew.
+    std::vector<Pixel>& pixels = State().relocateScratch;
+    pixels.resize(static_cast<std::size_t>(newRect.Width()) * newRect.Height());
+    static_assert(kClearPixel == 0);
+    std::memset(pixels.data(), 0, pixels.size() * sizeof(Pixel));
     const Rect kept = Intersect(window.rect, newRect);
     for (int y = kept.top; y < kept.bottom; ++y) {
         const Pixel* from = buffer.Row(y - window.rect.top) + (kept.left - window.rect.left);
@@ -60,7 +64,7 @@ void Relocate(Window& window, const Rect& newRect) {
     }
     buffer.width = newRect.Width();
     buffer.height = newRect.Height();
-    buffer.pixels = std::move(pixels);
+    buffer.pixels.swap(pixels);
     ++buffer.generation;
     window.rect = newRect;
     const Rect update = Intersect(window.update, ClientRect(window));
@@ -83,6 +87,7 @@ void Forget(Window* window) {
     std::erase_if(s.queue, [window](const Message& m) { return m.window == window; });
     if (s.focus == window) s.focus = nullptr;
     if (s.caret.window == window) s.caret = {};
+    x11::ReleaseImage(window->image);
     XDestroyWindow(s.display, window->xid);
     FreeBuffer(window->buffer);
     std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });

@@ -10,6 +10,7 @@
 
 #include "platform/raster/bitmap_data.h"
 #include "platform/window.h"
+#include "platform/x11/server_image.h"
 #include "platform/x11/xlib.h"
 
 namespace platform {
@@ -32,8 +33,8 @@ struct Window {
     bool everPresented = false;
     std::uint64_t presentedGeneration = 0;
     std::uint64_t presentedCaretKey = 0;
-    std::vector<XRectangle> shape;     // the bounding shape sent last, as row runs
-    std::vector<std::uint32_t> shown;  // the pixels sent last, in the server's format
+    std::vector<std::uint64_t> opacity;  // the bounding shape sent last, one bit a pixel
+    x11::ServerImage image;              // the pixels sent last, in the server's format
 };
 
 struct Cursor {
@@ -72,7 +73,10 @@ struct DesktopState {
     Visual* visual = nullptr;
     int depth = 24;
     GC gc = nullptr;
+    GC maskGc = nullptr;  // for the bitmaps of bounding shapes
     bool shapeAvailable = false;
+    bool sharedMemory = false;   // images reach the server through shared memory
+    bool sharedBitmaps = false;  // and so do the bitmaps of shapes
     PixelFormat format;
     Atoms atoms{};
     ::Window helper = 0;  // an unmapped window that owns the clipboard
@@ -92,6 +96,15 @@ struct DesktopState {
     std::string clipboardText;
     bool clipboardOwned = false;
     Time lastEventTime = CurrentTime;
+    // The request about to be sent when the connection was last read: writing may read what
+    // the server sent meanwhile into Xlib, where waiting on the socket cannot see it.
+    unsigned long requestAtLastRead = 0;
+    std::uint32_t lastReadTick = 0;
+
+    // Storage reused by every frame, so that presenting allocates nothing.
+    std::vector<std::uint32_t> rowScratch;
+    std::vector<std::uint64_t> opacityScratch;
+    std::vector<Pixel> relocateScratch;
 };
 
 DesktopState& State();
@@ -106,8 +119,6 @@ void MoveFocus(Window* window);
 
 // Sends what changed in every window to the server and flushes: one frame.
 void PresentAll();
-// Puts the shown pixels of an exposed part back (nothing is asked of the program).
-void RepaintExposed(Window& window, int x, int y, int width, int height);
 // Sends a whole bitmap to a window of our own (the message box).
 void PutPixels(::Window xid, const Bitmap& bitmap);
 
@@ -116,13 +127,17 @@ void FlushIfPending(Display* display);
 // Reads every event the server has sent, without blocking.
 void PumpEvents();
 void HandleEvent(XEvent& event);
-// Blocks until the connection has something to read or the timeout (ms, -1 forever) passes.
-void WaitForConnection(int timeoutMs);
+// Flushes, then blocks until there is something to handle (true) or the timeout (ms, -1
+// forever) passes (false).
+bool WaitForConnection(int timeoutMs);
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();
 // The caret's part in a window's looks: changes whenever the presented block must change.
 std::uint64_t CaretKey(const Window& window);
-void DrawCaret(const Window& window, std::uint32_t* shown, const Rect& area);
+// The block as shown now in the window, empty while it is not.
+Rect CaretBlock(const Window& window);
+// Inverts the opaque pixels of one row (server pixels, y of the window) under the block.
+void DrawCaretRow(const Window& window, const Rect& block, int y, std::uint32_t* row);
 
 // Keys: the virtual-key number of an X key event (0 for none) and its characters.
 std::uint32_t VirtualKeyOf(XKeyEvent& event);

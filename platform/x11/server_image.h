@@ -1,0 +1,51 @@
+// The pixels a window shows, kept in the server's format, and the pixmap the server paints
+// the window from, so that exposures and shape changes never wait for the program.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/types.h"
+#include "platform/x11/xlib.h"
+
+namespace platform::x11 {
+
+struct ServerImage {
+    std::uint32_t* pixels = nullptr;  // width * height, row after row
+    int width = 0, height = 0;
+    // The storage: a shared memory segment the server reads directly (the pixels, then the
+    // shape's bitmap), or our own heap. It only grows.
+    XShmSegmentInfo segment{};
+    bool shared = false;
+    std::uint64_t* sharedBitmap = nullptr;
+    std::size_t pixelCapacity = 0, bitmapCapacity = 0;  // pixels, and 64-bit words
+    std::vector<std::uint32_t> heap;
+    Pixmap pixmap = 0;  // the window's background, at least the window's size
+    int pixmapWidth = 0, pixmapHeight = 0;
+    Pixmap mask = 0;  // the bitmap of the window's bounding shape
+    int maskWidth = 0, maskHeight = 0;
+};
+
+// Whether the server can read our shared memory: asked once at start (with one round trip).
+bool ProbeSharedMemory();
+// Whether the server reads bitmaps in the order the shape's bits are kept, so that they can go
+// through shared memory too.
+bool BitmapsShareable();
+// Makes the GC for shape bitmaps (with the server's extension for shapes).
+void PrepareShapeBitmaps();
+// Lays the pixels out for this size; true when they were laid out anew and hold nothing yet.
+bool LayOut(ServerImage& image, int width, int height);
+// Gives the window a background pixmap of at least its size; true when the pixmap is new and
+// holds nothing yet.
+bool EnsurePixmap(ServerImage& image, ::Window xid);
+// Sends a part of the pixels to the pixmap.
+void Upload(const ServerImage& image, const Rect& area);
+// Sends a part of pixels laid out width wide to any drawable, through the connection.
+void PutThroughConnection(Drawable drawable, const std::uint32_t* pixels, int width, int height,
+                          const Rect& area);
+// Makes the bounding shape the set bits: rows of 64-bit words, least significant bit and
+// byte first.
+void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height);
+void ReleaseImage(ServerImage& image);
+
+}  // namespace platform::x11
