@@ -232,6 +232,26 @@ TEST(Lights, FourPhasesPerLampAndTheRightLampMirrorsTheLeft) {
     EXPECT_NE(cell(0), cell(3));
 }
 
+// Every beam dies out inside its frame: the outer two pixels of each cell stay black, so no
+// light is ever cut off square by the frame's edge.
+TEST(Lights, EveryCellHasABlackBorderTwoPixelsWide) {
+    const BitmapPtr lights = Load("LIGHTS");
+    ASSERT_TRUE(lights);
+    constexpr int kBorder = 2;
+    for (int c = 0; c < 8; ++c) {
+        SCOPED_TRACE(c);
+        for (int y = 0; y < 74; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const bool inBorder =
+                    x < kBorder || y < kBorder || x >= 80 - kBorder || y >= 74 - kBorder;
+                if (inBorder) {
+                    ASSERT_EQ(At(*lights, c * 80 + x, y), 0u) << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST(SmallLamps, LitLampIsGreenTheOtherDarkGrey) {
     const BitmapPtr lamps = Load("SMLIGHT");
     ASSERT_TRUE(lamps);
