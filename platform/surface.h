@@ -53,11 +53,15 @@ FontHandle SelectFont(SurfaceHandle surface, FontHandle font);
 // --- Raster operations --------------------------------------------------------------------
 void CopyBits(SurfaceHandle destination, int x, int y, int width, int height, SurfaceHandle source,
               int sourceX, int sourceY, RasterOp op = RasterOp::Copy);
-// Stretches source (sx, sy, sw, sh) onto destination (x, y, w, h) without smoothing. Where it
-// shrinks, the source pixels that fall on one destination pixel are combined by AND.
+// How a shrinking stretch combines the source pixels that fall on one destination pixel:
+// by AND of their colours, or by the rounded average of each colour channel (clear pixels
+// count as black). Either way the result is opaque if any of them is.
+enum class StretchQuality { AndCombine, Average };
+// Stretches source (sx, sy, sw, sh) onto destination (x, y, w, h) without smoothing: enlarging
+// repeats the nearest source pixel, shrinking combines pixels as the quality says.
 void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                  SurfaceHandle source, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                 RasterOp op = RasterOp::Copy);
+                 RasterOp op = RasterOp::Copy, StretchQuality quality = StretchQuality::AndCombine);
 void FillRect(SurfaceHandle surface, const Rect& rect, Color color);
 // A one-pixel outline just inside the rectangle.
 void FrameRect(SurfaceHandle surface, const Rect& rect, Color color);

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kSheetCells = 13;
 constexpr int kMaskCell = 12;
 constexpr int kRotationFrames = 12;
 constexpr int kLargestBall = 101;
@@ -48,6 +47,22 @@ void ComposeLongMove() {
 void DrawBallPair(platform::SurfaceHandle dst, int x, int y) {
     DrawTransparent(dst, x, y, Ball.size, Ball.size, Surfaces.ballPairDc, Ball.size, 0,
                     Surfaces.ballPairDc, 0, 0);
+}
+
+// Stretches the resource's sheet (cells of baseSize) into the ball sheet (cells of target).
+// The shaded pictures are averaged so that shrinking keeps their colours smooth; the mask is
+// AND-combined, so it only ever shrinks, and each picture is then cut to it, so no picture
+// pixel lies outside the white of the mask.
+void StretchSheet(platform::SurfaceHandle original, int baseSize, int target) {
+    platform::StretchBits(Surfaces.ballSheetDc, 0, 0, kRotationFrames * target, target, original, 0,
+                          0, kRotationFrames * baseSize, baseSize, platform::RasterOp::Copy,
+                          platform::StretchQuality::Average);
+    platform::StretchBits(Surfaces.ballSheetDc, kMaskCell * target, 0, target, target, original,
+                          kMaskCell * baseSize, 0, baseSize, baseSize);
+    for (int cell = 0; cell < kRotationFrames; ++cell) {
+        platform::CopyBits(Surfaces.ballSheetDc, cell * target, 0, target, target,
+                           Surfaces.ballSheetDc, kMaskCell * target, 0, platform::RasterOp::And);
+    }
 }
 
 }  // namespace
@@ -124,8 +139,7 @@ void RescaleBallSheet() {
     Surfaces.ballSheetBitmap = platform::LoadBitmapResource("BALLS");
     platform::SurfaceHandle original = platform::CreateMemorySurface();
     platform::SelectBitmap(original, Surfaces.ballSheetBitmap);
-    platform::StretchBits(Surfaces.ballSheetDc, 0, 0, kSheetCells * target, target, original, 0, 0,
-                          kSheetCells * baseSize, baseSize);
+    StretchSheet(original, baseSize, target);
 
     Ball.size = target;
     platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc, 0, 0);

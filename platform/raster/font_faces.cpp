@@ -7,6 +7,7 @@
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -96,7 +97,11 @@ FreeTypeSizedFace::FreeTypeSizedFace(FT_Face face, int cellHeight, int averageWi
     : face_(face), embolden_(embolden) {
     const UnitMetrics units = FaceUnitMetrics(face);
     const double cellUnits = units.ascent + units.descent;
-    yScale_ = cellHeight / cellUnits;
+    // Like the Windows text the game was laid out for, the face is scaled to a whole number
+    // of pixels per em; the cell itself keeps exactly the height asked for.
+    const double emUnits = face->units_per_EM > 0 ? face->units_per_EM : cellUnits;
+    const double pixelsPerEm = std::max(1.0, std::round(cellHeight * emUnits / cellUnits));
+    yScale_ = pixelsPerEm / emUnits;
     xScale_ = averageWidth > 0 ? averageWidth / units.averageWidth : yScale_;
     metrics_.ascent = static_cast<int>(std::lround(cellHeight * units.ascent / cellUnits));
     metrics_.descent = cellHeight - metrics_.ascent;

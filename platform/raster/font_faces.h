@@ -34,9 +34,10 @@ class SizedFace {
     virtual const Glyph& GlyphOf(char32_t character) = 0;
 };
 
-// The face in the file, scaled so that ascent plus descent is cellHeight and the average
-// character width is averageWidth (0: the face's own proportions). Shared and cached;
-// nullptr when the file cannot be loaded.
+// The face in the file at the whole number of pixels per em nearest to a cell of cellHeight,
+// with ascent plus descent exactly cellHeight and advances in whole pixels. A positive
+// averageWidth sets the average character width (0: the face's own proportions). Shared and
+// cached; nullptr when the file cannot be loaded.
 std::shared_ptr<SizedFace> OpenSizedFace(const std::string& path, int index, int cellHeight,
                                          int averageWidth, bool embolden);
 

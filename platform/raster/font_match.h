@@ -20,6 +20,9 @@ std::optional<FaceLocation> MatchFamily(std::string_view family, bool bold);
 
 // The face used for families that cannot be found, and for the default label font.
 constexpr std::string_view kDefaultFamily = "Liberation Sans";
+// The narrower face of the default label font, used when the system has it: menu labels were
+// laid out for a system face narrower than kDefaultFamily.
+constexpr std::string_view kLabelFamily = "Liberation Sans Narrow";
 // kDefaultFamily, or whatever the system offers as sans-serif; nothing if it has no fonts.
 std::optional<FaceLocation> DefaultFace(bool bold);
 

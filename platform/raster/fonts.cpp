@@ -86,10 +86,14 @@ void DeleteFont(FontHandle font) {
     delete font;
 }
 
-// The label font of a fresh surface: a bold sans-serif face in a 16-pixel cell.
+// The label font of a fresh surface: a bold narrow sans-serif face in a 16-pixel cell, or the
+// default family's bold face where the narrow one is not installed.
 FontHandle DefaultLabelFont() {
     static Font* font = [] {
-        Font* f = CreateFont({raster::kDefaultFamily, kDefaultCellHeight, 0, 700, false});
+        const std::string_view family = raster::MatchFamily(raster::kLabelFamily, true)
+                                            ? raster::kLabelFamily
+                                            : raster::kDefaultFamily;
+        Font* f = CreateFont({family, kDefaultCellHeight, 0, 700, false});
         f->permanent = true;
         return f;
     }();

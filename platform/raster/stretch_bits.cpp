@@ -1,4 +1,5 @@
-// StretchBits: nearest-pixel scaling without smoothing; shrinking merges pixels by AND.
+// StretchBits: nearest-pixel scaling without smoothing; shrinking merges pixels by AND or
+// by averaging them.
 #include <cstdint>
 #include <vector>
 
@@ -64,11 +65,58 @@ void MergeRow(const Pixel* row, const std::vector<SourceSpan>& spans, Pixel* out
     }
 }
 
+// Running per-channel sums of the source pixels falling on one destination pixel.
+struct PixelSums {
+    std::uint64_t red = 0, green = 0, blue = 0, count = 0;
+    Pixel opacity = 0;
+};
+
+void AddRow(const Pixel* row, const std::vector<SourceSpan>& spans, PixelSums* sums) {
+    const std::size_t n = spans.size();
+    for (std::size_t c = 0; c < n; ++c) {
+        PixelSums& sum = sums[c];
+        for (int j = spans[c].first; j < spans[c].end; ++j) {
+            const Pixel p = row[j];
+            sum.red += p & 0xFF;
+            sum.green += (p >> 8) & 0xFF;
+            sum.blue += (p >> 16) & 0xFF;
+            sum.opacity |= p & kOpaqueBit;
+        }
+        sum.count += static_cast<std::uint64_t>(spans[c].end - spans[c].first);
+    }
+}
+
+// The rounded averages; a clear result keeps colour 0 like every clear pixel.
+void AverageSums(const std::vector<PixelSums>& sums, Pixel* out) {
+    for (std::size_t c = 0; c < sums.size(); ++c) {
+        const PixelSums& sum = sums[c];
+        const auto mean = [&](std::uint64_t total) {
+            return static_cast<Pixel>((total + sum.count / 2) / sum.count);
+        };
+        out[c] = sum.opacity
+                     ? (sum.opacity | mean(sum.red) | mean(sum.green) << 8 | mean(sum.blue) << 16)
+                     : kClearPixel;
+    }
+}
+
+// One destination row's pixels from the source rows of its span.
+void CombineRows(const Bitmap& origin, const SourceSpan& rows,
+                 const std::vector<SourceSpan>& colSpans, StretchQuality quality, Pixel* out) {
+    if (quality == StretchQuality::AndCombine) {
+        for (int j = rows.first; j < rows.end; ++j)
+            MergeRow(origin.Row(j), colSpans, out, j > rows.first);
+        return;
+    }
+    std::vector<PixelSums> sums(colSpans.size());
+    for (int j = rows.first; j < rows.end; ++j) AddRow(origin.Row(j), colSpans, sums.data());
+    AverageSums(sums, out);
+}
+
 }  // namespace
 
 void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                  SurfaceHandle source, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
-                 RasterOp op) {
+                 RasterOp op, StretchQuality quality) {
     if (!destination || !source || !destination->bitmap || !source->bitmap) return;
     Bitmap& target = *destination->bitmap;
     int left, right, top, bottom;
@@ -89,9 +137,8 @@ void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
     raster::RowCombiner combiner(*destination, origin->mono, op);
     std::vector<Pixel> row(colSpans.size());
     for (int r = top; r < bottom; ++r) {
-        const SourceSpan& rows = rowSpans[static_cast<std::size_t>(r - top)];
-        for (int j = rows.first; j < rows.end; ++j)
-            MergeRow(origin->Row(j), colSpans, row.data(), j > rows.first);
+        CombineRows(*origin, rowSpans[static_cast<std::size_t>(r - top)], colSpans, quality,
+                    row.data());
         combiner.Combine(target.Row(r) + left, row.data(), right - left);
     }
     ++target.generation;

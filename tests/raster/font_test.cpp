@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/raster/font_match.h"
 #include "raster_test_util.h"
 
 namespace {
@@ -106,10 +107,36 @@ TEST(Fonts, AGivenWidthIsTheAverageCharacterWidth) {
     platform::SelectFont(canvas.surface(), mono.get());
     EXPECT_EQ(platform::TextWidth(canvas.surface(), "abcdefghij"), 60);
     platform::SelectFont(canvas.surface(), nullptr);
-    // Natural width: Liberation Mono's advance is 0.6 em of a 0.882 em cell... about 11 at 22.
-    ScopedFont natural({"Courier New", 22, 0, 400, false});
-    EXPECT_NEAR(platform::FontAverageCharWidth(natural.get()), 11.6, 1.0);
 }
+
+// Like Windows, a cell height becomes a whole pixel size first (Liberation Mono: 0.883 em of
+// cell, so 17 -> 15 ppem and 22 -> 19 ppem), and each advance is rounded to whole pixels.
+struct AdvanceCase {
+    int height;
+    int advance;
+};
+
+class CourierAdvanceTest : public testing::TestWithParam<AdvanceCase> {};
+
+TEST_P(CourierAdvanceTest, AdvancesFollowTheWholePixelSize) {
+    const auto [height, advance] = GetParam();
+    for (const int weight : {400, 700}) {
+        ScopedFont font({"Courier New", height, 0, weight, false});
+        EXPECT_EQ(platform::FontAverageCharWidth(font.get()), advance);
+        EXPECT_EQ(platform::FontAscent(font.get()) + platform::FontDescent(font.get()), height);
+        Canvas canvas(10, 10);
+        platform::SelectFont(canvas.surface(), font.get());
+        EXPECT_EQ(platform::TextWidth(canvas.surface(), "W"), advance);
+        EXPECT_EQ(platform::TextWidth(canvas.surface(), "HIGH SCORES"), 11 * advance);
+        platform::SelectFont(canvas.surface(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, CourierAdvanceTest,
+                         testing::Values(AdvanceCase{17, 9}, AdvanceCase{22, 11}),
+                         [](const auto& info) {
+                             return "Cell" + std::to_string(info.param.height);
+                         });
 
 TEST(Fonts, AMissingFamilyFallsBackWithOneWarningLine) {
     testing::internal::CaptureStderr();
@@ -192,13 +219,26 @@ TEST(Text, WidthIsTheSumOfAdvancesAndUnderlineDrawsBelowTheBaseline) {
     for (Canvas* c : {&canvas, &lined}) platform::SelectFont(c->surface(), nullptr);
 }
 
+// The narrow face where it is installed, else the default family.
+bool NarrowLabelFaceInstalled() {
+    return platform::raster::MatchFamily(platform::raster::kLabelFamily, true).has_value();
+}
+
 TEST(Text, TheDefaultLabelFontIsAFixedFace) {
     Canvas canvas(200, 30);
-    EXPECT_EQ(platform::FontFaceFamily(platform::DefaultLabelFont()), "Liberation Sans");
+    EXPECT_EQ(platform::FontFaceFamily(platform::DefaultLabelFont()),
+              NarrowLabelFaceInstalled() ? "Liberation Sans Narrow" : "Liberation Sans");
     EXPECT_EQ(platform::FontHeight(platform::DefaultLabelFont()), 16);
     EXPECT_GT(platform::TextWidth(canvas.surface(), "PLAY"), 0);
     platform::DeleteFont(platform::DefaultLabelFont());  // ignored: it is never deleted
     EXPECT_EQ(platform::FontHeight(platform::DefaultLabelFont()), 16);
+}
+
+// The high-score page writes this label at x = 15 of a 240-pixel panel.
+TEST(Text, TheLongestMenuLabelFitsItsPanel) {
+    if (!NarrowLabelFaceInstalled()) GTEST_SKIP() << "Liberation Sans Narrow is not installed";
+    Canvas canvas(10, 10);
+    EXPECT_LE(platform::TextWidth(canvas.surface(), "HIGHEST SCORE BELONGS TO:"), 225);
 }
 
 TEST(Text, DeletingASelectedFontWaitsForTheSurface) {

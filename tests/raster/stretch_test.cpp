@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "raster_test_util.h"
 
@@ -52,6 +53,57 @@ TEST(StretchBits, AppliesTheRasterOperationAndMonoColours) {
     platform::StretchBits(window.surface(), 0, 0, 1, 1, mask.surface(), 0, 0, 2, 2,
                           platform::RasterOp::AndNot);
     EXPECT_EQ(window.at(0, 0), Opaque(0));
+}
+
+struct AverageCase {
+    const char* name;
+    Pixel left, right;  // two source pixels shrunk onto one
+    Pixel expected;
+};
+
+class AveragingStretchTest : public testing::TestWithParam<AverageCase> {};
+
+TEST_P(AveragingStretchTest, ShrinkingAveragesEachChannel) {
+    Canvas source(2, 2), destination(1, 1);
+    for (int y = 0; y < 2; ++y) {
+        source.at(0, y) = GetParam().left;
+        source.at(1, y) = GetParam().right;
+    }
+    platform::StretchBits(destination.surface(), 0, 0, 1, 1, source.surface(), 0, 0, 2, 2,
+                          platform::RasterOp::Copy, platform::StretchQuality::Average);
+    EXPECT_EQ(destination.at(0, 0), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, AveragingStretchTest,
+                         testing::Values(AverageCase{"Channels", Opaque(0x10FF20), Opaque(0x300041),
+                                                     Opaque(0x208031)},
+                                         AverageCase{"HalvesRoundUp", Opaque(0x000001),
+                                                     Opaque(0x000002), Opaque(0x000002)},
+                                         AverageCase{"ClearCountsAsBlackButStaysOpaque", kClear,
+                                                     Opaque(0xFEFEFE), Opaque(0x7F7F7F)},
+                                         AverageCase{"AllClearStaysClear", kClear, kClear, kClear}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StretchBits, AveragingUnevenSpansUsesTheSameSourcePixelsAsAnd) {
+    // 5 -> 3: sources 0,1 -> 0; 2,3 -> 1; 4 -> 2.
+    Canvas source(5, 1), destination(3, 1);
+    const Color colours[] = {0x000010, 0x000030, 0x00FF00, 0x00FF00, 0xFF0000};
+    for (int x = 0; x < 5; ++x) source.at(x, 0) = Opaque(colours[x]);
+    platform::StretchBits(destination.surface(), 0, 0, 3, 1, source.surface(), 0, 0, 5, 1,
+                          platform::RasterOp::Copy, platform::StretchQuality::Average);
+    EXPECT_EQ(destination.at(0, 0), Opaque(0x000020));
+    EXPECT_EQ(destination.at(1, 0), Opaque(0x00FF00));
+    EXPECT_EQ(destination.at(2, 0), Opaque(0xFF0000));
+}
+
+TEST(StretchBits, AveragingWhileEnlargingRepeatsTheNearestPixel) {
+    Canvas source(2, 1), andStretched(5, 3), averaged(5, 3);
+    source.at(0, 0) = Opaque(0x123456);
+    source.at(1, 0) = kClear;
+    platform::StretchBits(andStretched.surface(), 0, 0, 5, 3, source.surface(), 0, 0, 2, 1);
+    platform::StretchBits(averaged.surface(), 0, 0, 5, 3, source.surface(), 0, 0, 2, 1,
+                          platform::RasterOp::Copy, platform::StretchQuality::Average);
+    EXPECT_EQ(averaged.bitmap().pixels, andStretched.bitmap().pixels);
 }
 
 // A sheet like the game's ball sheet: 12 shaded discs and a white disc mask, on black.

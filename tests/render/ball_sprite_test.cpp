@@ -184,7 +184,7 @@ TEST_F(RescaleTest, AlwaysStartsFromTheOriginalPictures) {
 }
 
 TEST_F(RescaleTest, MaskCoversTheBallAtEverySize) {
-    for (int size : {41, 51, 64, 77, 101}) {
+    for (int size = 41; size <= 101; ++size) {
         RescaleTo(size);
         EXPECT_EQ(Ball.size, size);
         EXPECT_EQ(Ball.radius, size / 2);
@@ -200,6 +200,63 @@ TEST_F(RescaleTest, MaskCoversTheBallAtEverySize) {
             }
         }
     }
+}
+
+// The colour channels of the source pixels that shrink onto one pixel span a range; a smooth
+// shrink never leaves it (the AND of shaded pixels does, into speckles of off colours).
+struct ChannelRange {
+    int low[3] = {255, 255, 255};
+    int high[3] = {0, 0, 0};
+    void Add(platform::Color c) {
+        for (int k = 0; k < 3; ++k) {
+            const int v = static_cast<int>((c >> (8 * k)) & 0xFF);
+            low[k] = std::min(low[k], v);
+            high[k] = std::max(high[k], v);
+        }
+    }
+    bool Holds(platform::Color c) const {
+        for (int k = 0; k < 3; ++k) {
+            const int v = static_cast<int>((c >> (8 * k)) & 0xFF);
+            if (v < low[k] || v > high[k]) return false;
+        }
+        return true;
+    }
+};
+
+// Source pixels j of a 51-pixel cell land on destination pixel floor(j * size / 51).
+int FirstSourceOf(int i, int size) {
+    return (i * 51 + size - 1) / size;
+}
+
+TEST_F(RescaleTest, ShrunkenPicturesKeepTheColoursOfTheirSourcePixels) {
+    platform::BitmapHandle balls = platform::LoadBitmapResource("BALLS");
+    platform::SurfaceHandle original = platform::CreateMemorySurface();
+    platform::SelectBitmap(original, balls);
+    for (int size : {23, 41, 50}) {
+        RescaleTo(size);
+        for (int cell = 0; cell < 12; ++cell) {
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const platform::Color shown =
+                        platform::GetPixel(Surfaces.ballSheetDc, cell * size + x, y);
+                    // Outside the mask the picture is cut to black.
+                    if (platform::GetPixel(Surfaces.ballSheetDc, 12 * size + x, y) == 0) {
+                        ASSERT_EQ(shown, 0u) << "size " << size << " cell " << cell;
+                        continue;
+                    }
+                    ChannelRange range;
+                    for (int v = FirstSourceOf(y, size); v < FirstSourceOf(y + 1, size); ++v) {
+                        for (int u = FirstSourceOf(x, size); u < FirstSourceOf(x + 1, size); ++u)
+                            range.Add(platform::GetPixel(original, cell * 51 + u, v));
+                    }
+                    ASSERT_TRUE(range.Holds(shown)) << "size " << size << " cell " << cell << " at "
+                                                    << x << "," << y << ": " << std::hex << shown;
+                }
+            }
+        }
+    }
+    platform::DeleteSurface(original);
+    platform::DeleteBitmap(balls);
 }
 
 TEST_F(RescaleTest, ShowsFrameZeroUntilTheNextTurn) {
