@@ -5,6 +5,7 @@
 #include "menu/customize_sliders.h"
 #include "menu/menu_frame.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/ball_sprite.h"
@@ -21,18 +22,12 @@ constexpr int kSliderX = 10;
 constexpr int kSliderLabelX = 150;
 constexpr int kSliderLabelOffset = 5;  // a label sits this far below its track's top
 
-// The two rectangular buttons: the normal picture is the left half of BUTTONRT, the pressed
-// one the right half.
-constexpr int kRectButtonWidth = 85;
-constexpr int kRectButtonHeight = 30;
+// The two rectangular buttons.
 constexpr int kButtonTop = 255;
 constexpr int kButtonTextY = 262;
 constexpr int kButtonClickTop = 256;
 constexpr int kButtonClickBottom = 284;
-constexpr platform::Color kButtonText = platform::MakeColor(234, 244, 38);
-constexpr platform::Color kPressedButtonText = platform::MakeColor(100, 100, 100);
 constexpr int kButtonTextHeight = 14;
-constexpr int kButtonTextWeight = 600;
 
 struct RectButton {
     int x;
@@ -45,14 +40,8 @@ constexpr RectButton kOkButton = {20, 53, "OK", 21, 104};
 constexpr RectButton kDefaultButton = {130, 146, "Default", 131, 214};
 
 void DrawRectButton(const RectButton& button, bool pressed) {
-    platform::SelectBitmap(Surfaces.spriteDcA, Surfaces.rectButtonBitmap);
-    const int pictureX = pressed ? kRectButtonWidth : 0;
-    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle window) {
-        platform::CopyBits(window, button.x, kButtonTop, kRectButtonWidth, kRectButtonHeight,
-                           Surfaces.spriteDcA, pictureX, 0);
-    });
-    DrawCourierText(button.textX, kButtonTextY, pressed ? kPressedButtonText : kButtonText,
-                    button.text, kButtonTextHeight, kButtonTextWeight, 0);
+    panel_button::DrawFrame(button.x, kButtonTop, pressed);
+    panel_button::DrawCaption(button.textX, kButtonTextY, button.text, pressed, kButtonTextHeight);
 }
 
 void PaintCustomizePage() {

@@ -6,7 +6,6 @@
 #include "platform/surface.h"
 #include "render/window_drawing.h"
 #include "shell/records.h"
-#include "shell/teardown.h"
 
 namespace {
 
@@ -24,19 +23,12 @@ bool IsForBallWindow(platform::WindowHandle ball, const platform::Message& messa
 
 // A close request from outside (the desktop, another program) ends the game as QUIT does; the
 // default handling that follows destroys the window on the play-mode path, which ends the loop.
-// A ball window destroyed while the menu is open still frees everything and ends the loop.
+// The window procedure itself tears down a ball window destroyed while the menu is open.
 bool HandleEndOfProgram(platform::WindowHandle ball, const platform::Message& message) {
     if (!IsForBallWindow(ball, message)) return false;
-    if (message.type == platform::MessageType::Close) {
-        LeaveMenuForQuit();
-        return true;
-    }
-    if (message.type == platform::MessageType::Destroy) {
-        MenuState.menuOpen = 0;
-        TearDownGame();
-        return true;
-    }
-    return false;
+    if (message.type != platform::MessageType::Close) return false;
+    LeaveMenuForQuit();
+    return true;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The rectangular buttons of the option and name pages: the normal and the pressed look.
+// The rectangular buttons of the option, name and customize pages: the normal and the pressed
+// look.
 #pragma once
 
 #include <string_view>
@@ -25,8 +26,14 @@ inline void DrawFrame(int x, int y, bool pressed) {
     });
 }
 
-inline void DrawCaption(int x, int y, std::string_view caption, bool pressed) {
-    DrawCourierText(x, y, pressed ? kCaptionGrey : kCaptionYellow, caption, 16, 600, 0);
+inline constexpr int kCaptionHeight = 16;
+inline constexpr int kCaptionWeight = 600;
+
+// The customize page's captions are a size smaller than the other pages'.
+inline void DrawCaption(int x, int y, std::string_view caption, bool pressed,
+                        int height = kCaptionHeight) {
+    DrawCourierText(x, y, pressed ? kCaptionGrey : kCaptionYellow, caption, height, kCaptionWeight,
+                    0);
 }
 
 // A button at (x, y) with its caption at (captionX, captionY).

@@ -92,13 +92,14 @@ std::intptr_t NetWindowProc(platform::WindowHandle window, const platform::Messa
 
 std::intptr_t GameWindowProc(platform::WindowHandle window, const platform::Message& message) {
     if (MenuState.menuOpen == 1) {
-        MenuDispatch(Windows.ball, message);
-        // A close that reaches the ball window while a menu is open (not QUIT's own) must still
-        // end the program once the window is gone.
+        // A ball window destroyed while a menu is open leaves menu mode and ends the program
+        // as in play mode: its teardown runs here, once.
         if (window == Windows.ball && message.type == MessageType::Destroy) {
+            MenuState.menuOpen = 0;
             TearDownGame();
             return 0;
         }
+        MenuDispatch(Windows.ball, message);
         return platform::DefaultWindowProc(window, message);
     }
     if (window == Windows.ball) return BallWindowProc(window, message);

@@ -10,23 +10,8 @@ namespace platform::virtual_desktop {
 
 namespace detail {
 
-namespace {
-
-// A window's buffer may still be held by a surface the program did not release; the raster
-// code then deletes it when that surface lets go.
-void FreeBuffer(Bitmap* buffer) {
-    if (!buffer) return;
-    if (buffer->holders > 0) {
-        buffer->deletePending = true;
-    } else {
-        delete buffer;
-    }
-}
-
-}  // namespace
-
 DesktopState::~DesktopState() {
-    for (auto& window : allWindows) FreeBuffer(window->buffer);
+    for (auto& window : allWindows) window_model::FreeBuffer(window->buffer);
 }
 
 DesktopState& State() {
@@ -51,7 +36,7 @@ Color DefaultWallpaper(int x, int y) {
 
 void Reset(const DesktopSetup& setup) {
     detail::DesktopState& state = detail::State();
-    for (auto& window : state.allWindows) detail::FreeBuffer(window->buffer);
+    for (auto& window : state.allWindows) window_model::FreeBuffer(window->buffer);
     state.allWindows.clear();
     state = detail::DesktopState{};
     state.setup = setup;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/window_model.h"
 #include "platform/messages.h"
 #include "platform/raster/bitmap_data.h"
 #include "platform/virtual/virtual_desktop.h"
@@ -17,17 +18,8 @@
 
 namespace platform {
 
-struct Window {
-    std::string className;
-    std::string title;
-    WindowProc procedure = nullptr;
-    bool toolWindow = false;
-    Rect rect;  // screen coordinates
-    bool visible = false;
+struct Window : WindowModel {
     bool alive = true;
-    bool destroying = false;
-    Bitmap* buffer = nullptr;  // the retained pixels, rect's size
-    Rect update;               // bounding rectangle of the update region, client coordinates
 };
 
 struct Cursor {
@@ -84,6 +76,7 @@ struct DesktopState {
     std::uint64_t presentCount = 0;
     // The buffer generation each window surface handed out started from.
     std::map<Surface*, std::uint64_t> surfaceGenerations;
+    std::vector<Pixel> relocateScratch;  // reused by every move of a window
 
     DesktopState() = default;
     DesktopState& operator=(DesktopState&&) = default;
@@ -107,7 +100,7 @@ void DeliverDueInput();
 void DeliverInput(const InputEvent& event);
 
 // Queues a message for a live window (or for no window, as Quit).
-void Enqueue(const Message& message);
+using window_model::Enqueue;
 // True when a message or a paint waits.
 bool MessageWaiting();
 

@@ -8,7 +8,6 @@ namespace platform {
 
 namespace {
 
-using virtual_desktop::detail::LiveWindow;
 using virtual_desktop::detail::State;
 
 // The first visible window, in order of creation, that has something to repaint.
@@ -21,33 +20,9 @@ Window* WindowToPaint() {
 
 }  // namespace
 
-void PostMessage(WindowHandle window, MessageType type, std::uint32_t code) {
-    if (window && !LiveWindow(window)) return;
-    Message message;
-    message.window = window;
-    message.type = type;
-    message.code = code;
-    virtual_desktop::detail::Enqueue(message);
-}
-
-void PostQuitMessage(int exitCode) {
-    PostMessage(nullptr, MessageType::Quit, static_cast<std::uint32_t>(exitCode));
-}
-
 bool PeekMessage(Message& message) {
     virtual_desktop::detail::DeliverDueInput();
-    auto& queue = State().queue;
-    if (!queue.empty()) {
-        message = queue.front();
-        return true;
-    }
-    if (Window* window = WindowToPaint()) {
-        message = Message{};
-        message.window = window;
-        message.type = MessageType::Paint;
-        return true;
-    }
-    return false;
+    return window_model::PeekNext(WindowToPaint(), message);
 }
 
 // With nothing to wait for (the wait limit reached), the message is None for no window.
@@ -64,35 +39,13 @@ bool GetMessage(Message& message) {
     return message.type != MessageType::Quit;
 }
 
-std::intptr_t DispatchMessage(const Message& message) {
-    Window* window = LiveWindow(message.window);
-    if (!window || !window->procedure) return 0;
-    return window->procedure(window, message);
-}
-
-std::intptr_t DefaultWindowProc(WindowHandle window, const Message& message) {
-    switch (message.type) {
-        case MessageType::Paint:
-            ValidateWindow(window);
-            return 0;
-        case MessageType::EraseBackground:
-            return 1;
-        case MessageType::Close:
-            DestroyWindow(window);
-            return 0;
-        default:
-            return 0;
-    }
+std::deque<Message>& window_model::MessageQueue() {
+    return State().queue;
 }
 
 }  // namespace platform
 
 namespace platform::virtual_desktop::detail {
-
-void Enqueue(const Message& message) {
-    if (message.window && !LiveWindow(message.window)) return;
-    State().queue.push_back(message);
-}
 
 bool MessageWaiting() {
     Message ignored;

@@ -12,7 +12,6 @@ namespace platform {
 
 namespace {
 
-using x11::LiveWindow;
 using x11::State;
 
 // The first visible window, in order of creation, that has something to repaint.
@@ -51,34 +50,10 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
 
 }  // namespace
 
-void PostMessage(WindowHandle window, MessageType type, std::uint32_t code) {
-    if (window && !LiveWindow(window)) return;
-    Message message;
-    message.window = window;
-    message.type = type;
-    message.code = code;
-    x11::Enqueue(message);
-}
-
-void PostQuitMessage(int exitCode) {
-    PostMessage(nullptr, MessageType::Quit, static_cast<std::uint32_t>(exitCode));
-}
-
 bool PeekMessage(Message& message) {
     x11::PresentAll();
     x11::PumpEvents();
-    auto& queue = State().queue;
-    if (!queue.empty()) {
-        message = queue.front();
-        return true;
-    }
-    if (Window* window = WindowToPaint()) {
-        message = Message{};
-        message.window = window;
-        message.type = MessageType::Paint;
-        return true;
-    }
-    return false;
+    return window_model::PeekNext(WindowToPaint(), message);
 }
 
 bool GetMessage(Message& message) {
@@ -94,27 +69,6 @@ bool GetMessage(Message& message) {
     return message.type != MessageType::Quit;
 }
 
-std::intptr_t DispatchMessage(const Message& message) {
-    Window* window = LiveWindow(message.window);
-    if (!window || !window->procedure) return 0;
-    return window->procedure(window, message);
-}
-
-std::intptr_t DefaultWindowProc(WindowHandle window, const Message& message) {
-    switch (message.type) {
-        case MessageType::Paint:
-            ValidateWindow(window);
-            return 0;
-        case MessageType::EraseBackground:
-            return 1;
-        case MessageType::Close:
-            DestroyWindow(window);
-            return 0;
-        default:
-            return 0;
-    }
-}
-
 void WaitForMessageOrTick(std::uint32_t dueTick) {
     WaitUntil(dueTick);
 }
@@ -123,13 +77,8 @@ void WaitForMessage() {
     WaitUntil(std::nullopt);
 }
 
-}  // namespace platform
-
-namespace platform::x11 {
-
-void Enqueue(const Message& message) {
-    if (message.window && !LiveWindow(message.window)) return;
-    State().queue.push_back(message);
+std::deque<Message>& window_model::MessageQueue() {
+    return State().queue;
 }
 
-}  // namespace platform::x11
+}  // namespace platform

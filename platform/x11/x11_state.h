@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
 #include "platform/window.h"
 #include "platform/x11/server_image.h"
@@ -15,16 +16,7 @@
 
 namespace platform {
 
-struct Window {
-    std::string className;
-    std::string title;
-    WindowProc procedure = nullptr;
-    bool toolWindow = false;
-    Rect rect;  // screen coordinates, as the program placed it
-    bool visible = false;
-    bool destroying = false;
-    Bitmap* buffer = nullptr;  // the retained pixels, rect's size
-    Rect update;               // bounding rectangle of the update region, client coordinates
+struct Window : WindowModel {
     ::Window xid = 0;
 
     // What the X server shows now, so a frame sends only what changed.
@@ -113,7 +105,7 @@ DesktopState& State();
 Window* LiveWindow(WindowHandle handle);
 Window* WindowOfXid(::Window xid);
 
-void Enqueue(const Message& message);
+using window_model::Enqueue;
 // Queues KillFocus to the old and SetFocus to the new window and tells the server.
 void MoveFocus(Window* window);
 

@@ -1,0 +1,211 @@
+// The retained-window model both desktop backends share, and the parts of the window and
+// message interface that need nothing of a backend but its live windows.
+#include "platform/common/window_model.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform::window_model {
+
+namespace {
+
+// X refuses larger windows; the buffer stays within what a bitmap may hold.
+constexpr int kMaxWindowSide = 16384;
+
+int ClampSide(int side) {
+    return std::clamp(side, 0, kMaxWindowSide);
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+Rect ClientRect(const WindowModel& window) {
+    return Rect{0, 0, window.rect.Width(), window.rect.Height()};
+}
+
+void ClearBuffer(WindowModel& window) {
+    std::fill(window.buffer->pixels.begin(), window.buffer->pixels.end(), kClearPixel);
+    ++window.buffer->generation;
+}
+
+}  // namespace
+
+void InitWindow(WindowModel& window, const WindowSpec& spec, WindowProc procedure) {
+    window.className = spec.className;
+    window.title = spec.title;
+    window.procedure = procedure;
+    window.toolWindow = spec.toolWindow;
+    window.rect = PlacedRect(spec.x, spec.y, spec.width, spec.height);
+    window.buffer = NewBitmap(window.rect.Width(), window.rect.Height(), kClearPixel);
+}
+
+void AddToUpdate(WindowModel& window, const Rect& rect) {
+    const Rect clipped = Intersect(rect, ClientRect(window));
+    if (clipped.IsEmpty()) return;
+    if (window.update.IsEmpty()) {
+        window.update = clipped;
+        return;
+    }
+    window.update =
+        Rect{std::min(window.update.left, clipped.left), std::min(window.update.top, clipped.top),
+             std::max(window.update.right, clipped.right),
+             std::max(window.update.bottom, clipped.bottom)};
+}
+
+void FreeBuffer(Bitmap* buffer) {
+    if (!buffer) return;
+    if (buffer->holders > 0) {
+        buffer->deletePending = true;
+    } else {
+        delete buffer;
+    }
+}
+
+void MarkShown(WindowModel& window) {
+    window.visible = true;
+    ClearBuffer(window);
+    AddToUpdate(window, ClientRect(window));
+}
+
+void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scratch) {
+    Bitmap& buffer = *window.buffer;
+    scratch.resize(static_cast<std::size_t>(newRect.Width()) * newRect.Height());
+    static_assert(kClearPixel == 0);
+    std::memset(scratch.data(), 0, scratch.size() * sizeof(Pixel));
+    const Rect kept = Intersect(window.rect, newRect);
+    for (int y = kept.top; y < kept.bottom; ++y) {
+        const Pixel* from = buffer.Row(y - window.rect.top) + (kept.left - window.rect.left);
+        Pixel* to = scratch.data() + static_cast<std::size_t>(y - newRect.top) * newRect.Width() +
+                    (kept.left - newRect.left);
+        std::copy(from, from + std::max(0, kept.Width()), to);
+    }
+    buffer.width = newRect.Width();
+    buffer.height = newRect.Height();
+    buffer.pixels.swap(scratch);
+    ++buffer.generation;
+    window.rect = newRect;
+    const Rect update = Intersect(window.update, ClientRect(window));
+    window.update = update.IsEmpty() ? Rect{} : update;
+}
+
+Rect PlacedRect(int x, int y, int width, int height) {
+    return Rect{x, y, x + ClampSide(width), y + ClampSide(height)};
+}
+
+void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch) {
+    const bool resized =
+        newRect.Width() != window.rect.Width() || newRect.Height() != window.rect.Height();
+    Relocate(window, newRect, scratch);
+    if (repaint || resized) AddToUpdate(window, ClientRect(window));
+}
+
+bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
+    if (window.destroying) return false;
+    window.destroying = true;
+    Message destroy;
+    destroy.window = handle;
+    destroy.type = MessageType::Destroy;
+    window.procedure(handle, destroy);
+    return true;
+}
+
+void Enqueue(const Message& message) {
+    if (message.window && !LiveWindowModel(message.window)) return;
+    MessageQueue().push_back(message);
+}
+
+void DropMessagesOf(WindowHandle window) {
+    std::erase_if(MessageQueue(), [window](const Message& m) { return m.window == window; });
+}
+
+bool PeekNext(WindowHandle windowToPaint, Message& message) {
+    const auto& queue = MessageQueue();
+    if (!queue.empty()) {
+        message = queue.front();
+        return true;
+    }
+    if (windowToPaint) {
+        message = Message{};
+        message.window = windowToPaint;
+        message.type = MessageType::Paint;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace platform::window_model
+
+namespace platform {
+
+using window_model::LiveWindowModel;
+
+bool WindowExists(WindowHandle window) {
+    return LiveWindowModel(window) != nullptr;
+}
+
+bool WindowIsVisible(WindowHandle handle) {
+    WindowModel* window = LiveWindowModel(handle);
+    return window && window->visible;
+}
+
+Rect WindowRect(WindowHandle handle) {
+    WindowModel* window = LiveWindowModel(handle);
+    return window ? window->rect : Rect{};
+}
+
+void InvalidateWindow(WindowHandle handle) {
+    if (WindowModel* window = LiveWindowModel(handle)) {
+        window_model::AddToUpdate(*window, window_model::ClientRect(*window));
+    }
+}
+
+void InvalidateRect(WindowHandle handle, const Rect& rect) {
+    if (WindowModel* window = LiveWindowModel(handle)) window_model::AddToUpdate(*window, rect);
+}
+
+void ValidateWindow(WindowHandle handle) {
+    if (WindowModel* window = LiveWindowModel(handle)) window->update = Rect{};
+}
+
+Rect UpdateRect(WindowHandle handle) {
+    WindowModel* window = LiveWindowModel(handle);
+    return window ? window->update : Rect{};
+}
+
+void PostMessage(WindowHandle window, MessageType type, std::uint32_t code) {
+    if (window && !LiveWindowModel(window)) return;
+    Message message;
+    message.window = window;
+    message.type = type;
+    message.code = code;
+    window_model::Enqueue(message);
+}
+
+void PostQuitMessage(int exitCode) {
+    PostMessage(nullptr, MessageType::Quit, static_cast<std::uint32_t>(exitCode));
+}
+
+std::intptr_t DispatchMessage(const Message& message) {
+    WindowModel* window = LiveWindowModel(message.window);
+    if (!window || !window->procedure) return 0;
+    return window->procedure(message.window, message);
+}
+
+std::intptr_t DefaultWindowProc(WindowHandle window, const Message& message) {
+    switch (message.type) {
+        case MessageType::Paint:
+            ValidateWindow(window);
+            return 0;
+        case MessageType::EraseBackground:
+            return 1;
+        case MessageType::Close:
+            DestroyWindow(window);
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+// The retained-window model both desktop backends share: a window's place, pixels, update
+// region and procedure, and the rules for moving, showing and invalidating it.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/raster/bitmap_data.h"
+#include "platform/types.h"
+#include "platform/window.h"
+
+namespace platform {
+
+// What every backend keeps of a window; each backend's Window adds its own state to it.
+struct WindowModel {
+    std::string className;
+    std::string title;
+    WindowProc procedure = nullptr;
+    bool toolWindow = false;
+    Rect rect;  // screen coordinates, as the program placed it
+    bool visible = false;
+    bool destroying = false;
+    Bitmap* buffer = nullptr;  // the retained pixels, rect's size
+    Rect update;               // bounding rectangle of the update region, client coordinates
+};
+
+namespace window_model {
+
+// Fills in a new window from its spec and class procedure, with a clear buffer of its size.
+void InitWindow(WindowModel& window, const WindowSpec& spec, WindowProc procedure);
+// Grows the update region (kept as a bounding rectangle) by a rectangle, clipped to the window.
+void AddToUpdate(WindowModel& window, const Rect& rect);
+// Deletes a window's buffer; one still held by a surface the program did not release goes when
+// that surface lets go.
+void FreeBuffer(Bitmap* buffer);
+// Shows a hidden window: it holds nothing of its own yet and asks to be painted.
+void MarkShown(WindowModel& window);
+// Gives the window its new place: pixels that keep their screen position stay, the rest clear.
+// The new pixels are built in the scratch storage, which is swapped with the buffer's, so a
+// flying window's every move allocates nothing.
+void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scratch);
+
+// The rectangle of a window placed at (x, y), its sides kept within what a window may have.
+Rect PlacedRect(int x, int y, int width, int height);
+// Moves and sizes the window; a resize, or a move asked to repaint, invalidates all of it.
+void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch);
+// Marks the window as going and sends it Destroy, once: false when it was going already.
+bool SendDestroyOnce(WindowModel& window, WindowHandle handle);
+
+// Queues a message for a live window (or for no window, as Quit).
+void Enqueue(const Message& message);
+// Drops every message still waiting for a window that is going.
+void DropMessagesOf(WindowHandle window);
+// The next message without taking it: the oldest queued, else Paint for the window given.
+bool PeekNext(WindowHandle windowToPaint, Message& message);
+
+// Each backend provides these: the live window behind a handle, or nullptr; and its queue of
+// posted messages and input, oldest first.
+WindowModel* LiveWindowModel(WindowHandle handle);
+std::deque<Message>& MessageQueue();
+
+}  // namespace window_model
+
+}  // namespace platform
