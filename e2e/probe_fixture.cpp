@@ -19,10 +19,10 @@ std::string KindName(const testing::TestParamInfo<DesktopKind>& info) {
 }
 
 DesktopSpec SpecOf(DesktopKind kind) {
-    DesktopSpec spec;
-    spec.windowManager = kind == DesktopKind::WindowManager;
-    spec.compositor = kind == DesktopKind::Compositor;
-    return spec;
+    DesktopSpec setup;
+    setup.windowManager = kind == DesktopKind::WindowManager;
+    setup.compositor = kind == DesktopKind::Compositor;
+    return setup;
 }
 
 ProbeSession::ProbeSession(XDesktop& desktop, std::vector<std::string> environment)

@@ -32,13 +32,13 @@ TEST(StartTest, WithoutADisplayOneLineNamesDisplayAndTheExitStatusIsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProcessSpec spec;
-        spec.argv = {PROBE_PATH};
-        spec.environment = c.environment;
-        spec.removedEnvironment = c.removed;
-        spec.environment.push_back("TOSSAROO_DATA_DIR=" + dir.path());
-        spec.stderrPath = dir.File("err");
-        Process probe(spec);
+        ProcessSpec setup;
+        setup.argv = {PROBE_PATH};
+        setup.environment = c.environment;
+        setup.removedEnvironment = c.removed;
+        setup.environment.push_back("TOSSAROO_DATA_DIR=" + dir.path());
+        setup.stderrPath = dir.File("err");
+        Process probe(setup);
         EXPECT_EQ(probe.Wait(10000).value_or(-1), 1);
         const std::string err = ReadFile(dir.File("err"));
         EXPECT_EQ(LineCount(err), 1) << err;

@@ -22,33 +22,33 @@ struct WavSpec {
     bool extraChunk = false;
 };
 
-std::vector<std::uint8_t> MakeWav(const WavSpec& spec) {
+std::vector<std::uint8_t> MakeWav(const WavSpec& wave) {
     std::vector<std::uint8_t> wav;
     PutTag(wav, "RIFF");
     PutU32(wav, 0);
     PutTag(wav, "WAVE");
-    if (spec.extraChunk) {
+    if (wave.extraChunk) {
         PutTag(wav, "LIST");
         PutU32(wav, 3);
         wav.insert(wav.end(), {1, 2, 3, 0});  // odd length, padded
     }
     PutTag(wav, "fmt ");
     PutU32(wav, 16);
-    PutU32(wav, static_cast<std::uint32_t>(spec.format | (spec.channels << 16)));
-    PutU32(wav, static_cast<std::uint32_t>(spec.rate));
-    const int frame = spec.channels * spec.bits / 8;
-    PutU32(wav, static_cast<std::uint32_t>(spec.rate * frame));
-    PutU32(wav, static_cast<std::uint32_t>(frame | (spec.bits << 16)));
+    PutU32(wav, static_cast<std::uint32_t>(wave.format | (wave.channels << 16)));
+    PutU32(wav, static_cast<std::uint32_t>(wave.rate));
+    const int frame = wave.channels * wave.bits / 8;
+    PutU32(wav, static_cast<std::uint32_t>(wave.rate * frame));
+    PutU32(wav, static_cast<std::uint32_t>(frame | (wave.bits << 16)));
     PutTag(wav, "data");
-    PutU32(wav, spec.dataBytes);
-    for (std::uint32_t i = 0; i < spec.dataBytes; ++i)
+    PutU32(wav, wave.dataBytes);
+    for (std::uint32_t i = 0; i < wave.dataBytes; ++i)
         wav.push_back(static_cast<std::uint8_t>(i + 1));
     return wav;
 }
 
 TEST(WavTest, ReadsPcmFormats) {
     struct Case {
-        WavSpec spec;
+        WavSpec wave;
         std::size_t size;
     };
     const Case cases[] = {
@@ -58,12 +58,12 @@ TEST(WavTest, ReadsPcmFormats) {
         {WavSpec{1, 1, 22050, 16, 8, true}, 8},  // other chunks are skipped
     };
     for (const Case& c : cases) {
-        const auto wav = MakeWav(c.spec);
+        const auto wav = MakeWav(c.wave);
         WavSound sound;
         ASSERT_TRUE(ParseWav(wav.data(), wav.size(), sound));
-        EXPECT_EQ(sound.channels, c.spec.channels);
-        EXPECT_EQ(sound.sampleRate, c.spec.rate);
-        EXPECT_EQ(sound.bitsPerSample, c.spec.bits);
+        EXPECT_EQ(sound.channels, c.wave.channels);
+        EXPECT_EQ(sound.sampleRate, c.wave.rate);
+        EXPECT_EQ(sound.bitsPerSample, c.wave.bits);
         EXPECT_EQ(sound.size, c.size);
         EXPECT_EQ(sound.samples[0], 1);
     }
@@ -76,8 +76,8 @@ TEST(WavTest, RefusesWhatItCannotPlay) {
         WavSpec{1, 1, 22050, 24, 6, false},   // 24-bit
         WavSpec{1, 1, 0, 16, 8, false},       // no rate
     };
-    for (const WavSpec& spec : refused) {
-        const auto wav = MakeWav(spec);
+    for (const WavSpec& wave : refused) {
+        const auto wav = MakeWav(wave);
         WavSound sound;
         EXPECT_FALSE(ParseWav(wav.data(), wav.size(), sound));
     }

@@ -17,7 +17,7 @@ struct FontSpec {
 
 // Never fails: a family that cannot be found falls back to a named default face (one
 // warning line on standard error, once per family).
-FontHandle CreateFont(const FontSpec& spec);
+FontHandle CreateFont(const FontSpec& request);
 void DeleteFont(FontHandle font);
 // The default label font of a fresh surface (a fixed system-like face).
 FontHandle DefaultLabelFont();

@@ -37,7 +37,7 @@ struct WindowSpec {
 };
 
 // Created hidden. nullptr when the class is unknown or the platform refuses the window.
-WindowHandle CreateWindow(const WindowSpec& spec);
+WindowHandle CreateWindow(const WindowSpec& request);
 // Sends Destroy to the window procedure, then removes the window.
 void DestroyWindow(WindowHandle window);
 bool WindowExists(WindowHandle window);

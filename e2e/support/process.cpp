@@ -25,26 +25,26 @@ long NowMs() {
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
 }
 
-std::vector<std::string> Environment(const ProcessSpec& spec) {
+std::vector<std::string> Environment(const ProcessSpec& setup) {
     std::vector<std::string> result;
     auto overridden = [&](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
-        for (const auto& e : spec.environment) {
+        for (const auto& e : setup.environment) {
             if (e.substr(0, e.find('=')) == name) return true;
         }
-        return std::find(spec.removedEnvironment.begin(), spec.removedEnvironment.end(), name) !=
-               spec.removedEnvironment.end();
+        return std::find(setup.removedEnvironment.begin(), setup.removedEnvironment.end(), name) !=
+               setup.removedEnvironment.end();
     };
     for (char** e = environ; *e; ++e) {
         if (!overridden(*e)) result.emplace_back(*e);
     }
     // Of two settings of one name, the later wins.
-    for (std::size_t i = 0; i < spec.environment.size(); ++i) {
-        const std::string& e = spec.environment[i];
+    for (std::size_t i = 0; i < setup.environment.size(); ++i) {
+        const std::string& e = setup.environment[i];
         const std::string name = e.substr(0, e.find('=') + 1);
-        const bool later =
-            std::any_of(spec.environment.begin() + static_cast<long>(i) + 1, spec.environment.end(),
-                        [&](const std::string& f) { return f.rfind(name, 0) == 0; });
+        const bool later = std::any_of(setup.environment.begin() + static_cast<long>(i) + 1,
+                                       setup.environment.end(),
+                                       [&](const std::string& f) { return f.rfind(name, 0) == 0; });
         if (!later) result.push_back(e);
     }
     return result;
@@ -59,34 +59,34 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-Process::Process(const ProcessSpec& spec) {
+Process::Process(const ProcessSpec& setup) {
     int in[2] = {-1, -1}, out[2] = {-1, -1};
-    if (spec.pipeStdin && pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
-    if (spec.pipeStdout && pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    if (setup.pipeStdin && pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
+    if (setup.pipeStdout && pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (spec.pipeStdin) {
+    if (setup.pipeStdin) {
         posix_spawn_file_actions_adddup2(&actions, in[0], 0);
     } else {
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     }
-    if (spec.pipeStdout) {
+    if (setup.pipeStdout) {
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     } else {
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     }
-    const std::string errPath = spec.stderrPath.empty() ? "/dev/null" : spec.stderrPath;
+    const std::string errPath = setup.stderrPath.empty() ? "/dev/null" : setup.stderrPath;
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::vector<std::string> args = spec.argv, env = Environment(spec);
+    std::vector<std::string> args = setup.argv, env = Environment(setup);
     std::vector<char*> argv = Pointers(args), envp = Pointers(env);
     const int rc = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spec.pipeStdin) {
+    if (setup.pipeStdin) {
         close(in[0]);
         stdin_ = in[1];
     }
-    if (spec.pipeStdout) {
+    if (setup.pipeStdout) {
         close(out[1]);
         stdout_ = out[0];
     }

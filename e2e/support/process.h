@@ -21,7 +21,7 @@ struct ProcessSpec {
 
 class Process {
   public:
-    explicit Process(const ProcessSpec& spec);
+    explicit Process(const ProcessSpec& setup);
     ~Process();  // stops the program if it still runs
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

@@ -54,12 +54,12 @@ Rgb RootPattern(int x, int y) {
     return dark ? Rgb{40, 72, 112} : Rgb{64, 104, 150};
 }
 
-XDesktop::XDesktop(const DesktopSpec& spec) {
+XDesktop::XDesktop(const DesktopSpec& setup) {
     std::filesystem::create_directories(DataDir());
-    if (!StartServer(spec)) return;
+    if (!StartServer(setup)) return;
     SetRootPattern();
-    if (spec.windowManager && !StartWindowManager()) error_ = "openbox did not start";
-    if (spec.compositor && !StartCompositor(spec.compositorOptions))
+    if (setup.windowManager && !StartWindowManager()) error_ = "openbox did not start";
+    if (setup.compositor && !StartCompositor(setup.compositorOptions))
         error_ = "xcompmgr did not start";
     if (!error_.empty()) {
         XCloseDisplay(display_);
@@ -74,7 +74,7 @@ XDesktop::~XDesktop() {
     server_.reset();
 }
 
-bool XDesktop::StartServer(const DesktopSpec& spec) {
+bool XDesktop::StartServer(const DesktopSpec& setup) {
     int fds[2];
     if (pipe(fds) != 0) {
         error_ = "pipe";
@@ -90,7 +90,7 @@ bool XDesktop::StartServer(const DesktopSpec& spec) {
                    "tcp",
                    "-screen",
                    "0",
-                   std::to_string(spec.width) + "x" + std::to_string(spec.height) + "x24"};
+                   std::to_string(setup.width) + "x" + std::to_string(setup.height) + "x24"};
     server.stderrPath = dir_.File("xvfb.log");
     server_ = std::make_unique<Process>(server);
     close(fds[1]);
@@ -191,15 +191,15 @@ bool XDesktop::StartCompositor(const std::vector<std::string>& options) {
 std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
                                           std::vector<std::string> environment,
                                           const std::string& stderrName) {
-    ProcessSpec spec;
-    spec.argv = std::move(argv);
-    spec.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
-                        "HOME=" + dir_.path(), "SDL_AUDIODRIVER=dummy"};
-    for (auto& e : environment) spec.environment.push_back(std::move(e));
-    spec.stderrPath = dir_.File(stderrName);
-    spec.pipeStdin = true;
-    spec.pipeStdout = true;
-    return std::make_unique<Process>(spec);
+    ProcessSpec setup;
+    setup.argv = std::move(argv);
+    setup.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
+                         "HOME=" + dir_.path(), "SDL_AUDIODRIVER=dummy"};
+    for (auto& e : environment) setup.environment.push_back(std::move(e));
+    setup.stderrPath = dir_.File(stderrName);
+    setup.pipeStdin = true;
+    setup.pipeStdout = true;
+    return std::make_unique<Process>(setup);
 }
 
 bool XDesktop::WaitFor(const std::function<bool()>& check, int timeoutMs) {

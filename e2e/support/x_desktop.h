@@ -44,7 +44,7 @@ Rgb RootPattern(int x, int y);
 
 class XDesktop {
   public:
-    explicit XDesktop(const DesktopSpec& spec = {});
+    explicit XDesktop(const DesktopSpec& setup = {});
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -92,7 +92,7 @@ class XDesktop {
     std::vector<std::string> ClipboardTargets();
 
   private:
-    bool StartServer(const DesktopSpec& spec);
+    bool StartServer(const DesktopSpec& setup);
     void SetRootPattern();
     bool StartWindowManager();
     bool StartCompositor(const std::vector<std::string>& options);

@@ -32,12 +32,12 @@ void ClearBuffer(WindowModel& window) {
 
 }  // namespace
 
-void InitWindow(WindowModel& window, const WindowSpec& spec, WindowProc procedure) {
-    window.className = spec.className;
-    window.title = spec.title;
+void InitWindow(WindowModel& window, const WindowSpec& request, WindowProc procedure) {
+    window.className = request.className;
+    window.title = request.title;
     window.procedure = procedure;
-    window.toolWindow = spec.toolWindow;
-    window.rect = PlacedRect(spec.x, spec.y, spec.width, spec.height);
+    window.toolWindow = request.toolWindow;
+    window.rect = PlacedRect(request.x, request.y, request.width, request.height);
     window.buffer = NewBitmap(window.rect.Width(), window.rect.Height(), kClearPixel);
 }
 

@@ -28,8 +28,8 @@ struct WindowModel {
 
 namespace window_model {
 
-// Fills in a new window from its spec and class procedure, with a clear buffer of its size.
-void InitWindow(WindowModel& window, const WindowSpec& spec, WindowProc procedure);
+// Fills in a new window from its request and class procedure, with a clear buffer of its size.
+void InitWindow(WindowModel& window, const WindowSpec& request, WindowProc procedure);
 // Grows the update region (kept as a bounding rectangle) by a rectangle, clipped to the window.
 void AddToUpdate(WindowModel& window, const Rect& rect);
 // Deletes a window's buffer; one still held by a surface the program did not release goes when

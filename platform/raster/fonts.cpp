@@ -58,17 +58,17 @@ bool LetGoFont(Font* font) {
 
 }  // namespace raster
 
-FontHandle CreateFont(const FontSpec& spec) {
+FontHandle CreateFont(const FontSpec& request) {
     auto* font = new Font;
-    int height = spec.height < 0 ? -spec.height : spec.height;
+    int height = request.height < 0 ? -request.height : request.height;
     if (height == 0) height = kDefaultCellHeight;
     height = std::min(height, kMaxCellHeight);
-    const int width = std::clamp(spec.width, 0, kMaxCellHeight);
-    const bool bold = spec.weight >= 600;
+    const int width = std::clamp(request.width, 0, kMaxCellHeight);
+    const bool bold = request.weight >= 600;
     font->height = height;
-    font->underline = spec.underline;
+    font->underline = request.underline;
     font->bold = bold;
-    if (auto location = FindFace(spec.family, bold)) {
+    if (auto location = FindFace(request.family, bold)) {
         font->face = raster::OpenSizedFace(location->path, location->index, height, width,
                                            bold && !location->bold);
         if (font->face) font->family = location->family;

@@ -21,12 +21,12 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     return true;
 }
 
-WindowHandle CreateWindow(const WindowSpec& spec) {
+WindowHandle CreateWindow(const WindowSpec& request) {
     auto& state = State();
-    auto found = state.classes.find(spec.className);
+    auto found = state.classes.find(request.className);
     if (found == state.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
-    window_model::InitWindow(*window, spec, found->second);
+    window_model::InitWindow(*window, request, found->second);
     Window* handle = window.get();
     state.allWindows.push_back(std::move(window));
     state.zOrder.push_back(handle);

@@ -20,7 +20,7 @@ namespace {
 struct Audio {
     bool tried = false;
     SDL_AudioDeviceID device = 0;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
 };
 
 Audio& TheAudio() {
@@ -66,7 +66,7 @@ bool OpenDevice(const WavSound& sound) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reason = SDL_GetError();
         } else {
-            audio.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audio.spec, 0);
+            audio.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audio.format, 0);
             if (!audio.device) reason = SDL_GetError();
         }
     }
@@ -81,11 +81,12 @@ bool OpenDevice(const WavSound& sound) {
 
 // The sound's samples in the device's format (the device was opened for the first sound).
 std::vector<Uint8> ConvertedSamples(const WavSound& sound) {
-    const SDL_AudioSpec& spec = TheAudio().spec;
+    const SDL_AudioSpec& format = TheAudio().format;
     std::vector<Uint8> samples(sound.samples, sound.samples + sound.size);
     SDL_AudioCVT cvt;
-    const int build = SDL_BuildAudioCVT(&cvt, FormatOf(sound), static_cast<Uint8>(sound.channels),
-                                        sound.sampleRate, spec.format, spec.channels, spec.freq);
+    const int build =
+        SDL_BuildAudioCVT(&cvt, FormatOf(sound), static_cast<Uint8>(sound.channels),
+                          sound.sampleRate, format.format, format.channels, format.freq);
     if (build <= 0) return samples;
     cvt.len = static_cast<int>(samples.size());
     samples.resize(samples.size() * static_cast<std::size_t>(cvt.len_mult));

@@ -33,13 +33,13 @@ bool RegisterWindowClass(const WindowClass& windowClass) {
     return true;
 }
 
-WindowHandle CreateWindow(const WindowSpec& spec) {
+WindowHandle CreateWindow(const WindowSpec& request) {
     auto& s = State();
     if (!s.display) return nullptr;
-    auto found = s.classes.find(spec.className);
+    auto found = s.classes.find(request.className);
     if (found == s.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
-    window_model::InitWindow(*window, spec, found->second.procedure);
+    window_model::InitWindow(*window, request, found->second.procedure);
     window->xid = x11::CreateServerWindow(*window, found->second.iconResource);
     if (!window->xid) {
         window_model::FreeBuffer(window->buffer);

@@ -15,7 +15,7 @@ using namespace raster_test;
 // A font made for one test and deleted after it.
 class ScopedFont {
   public:
-    explicit ScopedFont(const platform::FontSpec& spec) : font_(platform::CreateFont(spec)) {}
+    explicit ScopedFont(const platform::FontSpec& request) : font_(platform::CreateFont(request)) {}
     ~ScopedFont() { platform::DeleteFont(font_); }
     platform::FontHandle get() const { return font_; }
 

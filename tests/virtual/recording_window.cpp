@@ -26,14 +26,14 @@ void Begin() {
 }
 
 platform::WindowHandle MakeWindow(const platform::Rect& rect, const char* title) {
-    platform::WindowSpec spec;
-    spec.className = "Recording";
-    spec.title = title;
-    spec.x = rect.left;
-    spec.y = rect.top;
-    spec.width = rect.Width();
-    spec.height = rect.Height();
-    return platform::CreateWindow(spec);
+    platform::WindowSpec request;
+    request.className = "Recording";
+    request.title = title;
+    request.x = rect.left;
+    request.y = rect.top;
+    request.width = rect.Width();
+    request.height = rect.Height();
+    return platform::CreateWindow(request);
 }
 
 platform::WindowHandle MakeOpaqueWindow(const platform::Rect& rect, platform::Color color) {
