@@ -14,30 +14,14 @@
 #include "shell/game_window_proc.h"
 #include "shell/records.h"
 #include "shell/startup.h"
-#include "tests/support/test_support.h"
+#include "tests/support/game_test.h"
 
 namespace menu_test {
 
 namespace vd = platform::virtual_desktop;
 
-class MenuTest : public harness::DesktopTest {
+class MenuTest : public harness::GameTest {
   protected:
-    void SetUp() override {
-        harness::DesktopTest::SetUp();
-        ResetAllRecords();
-        ASSERT_TRUE(Start({StartGame, RunMainLoopPass}));
-    }
-
-    // Leaves the title for play as a click on it does, without the click.
-    static void EnterPlay() {
-        MenuState.menuOpen = 0;
-        MenuState.titlePageOpen = 0;
-        MenuState.mainMenuOpen = 1;
-        platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
-        MoveNetWindowHome();
-        platform::SetFocus(Windows.ball);
-    }
-
     // A right click on a ball standing at (x, y); the main menu has painted afterwards.
     void OpenMainMenuBeside(int x, int y) {
         EnterPlay();

@@ -11,7 +11,7 @@
 #include "platform/window.h"
 #include "shell/records.h"
 #include "shell/startup.h"
-#include "tests/support/test_support.h"
+#include "tests/support/game_test.h"
 
 namespace render_test {
 
@@ -21,16 +21,11 @@ inline constexpr platform::Color kBlack = platform::MakeColor(0, 0, 0);
 // The ball of the tests is a square inset this far into its cell.
 inline constexpr int kBallInset = 8;
 
-class GameDrawingTest : public harness::DesktopTest {
+class GameDrawingTest : public harness::GameTest {
   protected:
-    void SetUp() override {
-        harness::DesktopTest::SetUp();
-        ResetAllRecords();
-        ASSERT_TRUE(Start({StartGame, RunMainLoopPass}));
-    }
     void TearDown() override {
         for (platform::BitmapHandle bitmap : ownBitmaps_) platform::DeleteBitmap(bitmap);
-        harness::DesktopTest::TearDown();
+        harness::GameTest::TearDown();
     }
 
     // A bitmap filled with one colour, deleted after the test.

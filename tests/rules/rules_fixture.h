@@ -12,29 +12,17 @@
 #include "platform/window.h"
 #include "shell/records.h"
 #include "shell/startup.h"
-#include "tests/support/test_support.h"
+#include "tests/support/game_test.h"
 
 namespace rules_test {
 
 namespace vd = platform::virtual_desktop;
 
-class RulesTest : public harness::DesktopTest {
+class RulesTest : public harness::GameTest {
   protected:
     void SetUp() override {
-        harness::DesktopTest::SetUp();
-        ResetAllRecords();
-        ASSERT_TRUE(Start({StartGame, RunMainLoopPass}));
+        harness::GameTest::SetUp();
         EnterPlay();
-    }
-
-    // Leaves the title as a click on it does: play mode, the net window at home.
-    static void EnterPlay() {
-        MenuState.menuOpen = 0;
-        MenuState.titlePageOpen = 0;
-        MenuState.mainMenuOpen = 1;
-        platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
-        MoveNetWindowHome();
-        platform::SetFocus(Windows.ball);
     }
 
     // Ball places that the shot tracking reads (the ball window's top-left corner).
