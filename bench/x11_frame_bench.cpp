@@ -1,12 +1,32 @@
 // The processor time and memory of one frame on a real X server: a 51x51 shaped window moved
-// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself.
+// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself. The same
+// frames from a bare Xlib client run in turn with ours, so the figures can be read against
+// what this machine charges any X client for a frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <string>
 
 #include "e2e/support/x_desktop.h"
 
 namespace {
+
+struct Run {
+    int frames = 0;
+    unsigned elapsedMs = 0;
+    double cpuUs = 0;
+    long peakRssKb = 0;
+    double PercentOfCore() const { return 100.0 * cpuUs / (elapsedMs * 1000.0); }
+};
+
+bool Measure(e2e::XDesktop& desktop, const char* program, Run& run) {
+    auto mover = desktop.Launch({program, "10"});
+    const auto line = mover->ReadLine(30000);
+    return line &&
+           std::sscanf(line->c_str(), "frames %d elapsed_ms %u cpu_us %lf peak_rss_kb %ld",
+                       &run.frames, &run.elapsedMs, &run.cpuUs, &run.peakRssKb) == 4 &&
+           run.frames > 0 && run.elapsedMs > 0;
+}
 
 void BM_X11ShapedWindowFrame(benchmark::State& state) {
     e2e::XDesktop desktop;
@@ -15,27 +35,22 @@ void BM_X11ShapedWindowFrame(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto mover = desktop.Launch({MOVER_PATH, "10"});
-        const auto line = mover->ReadLine(30000);
-        int frames = 0;
-        unsigned elapsed = 0;
-        double cpu = 0;
-        long rss = 0;
-        if (!line ||
-            std::sscanf(line->c_str(), "frames %d elapsed_ms %u cpu_us %lf peak_rss_kb %ld",
-                        &frames, &elapsed, &cpu, &rss) != 4 ||
-            frames == 0) {
-            state.SkipWithError("the mover did not report");
+        Run ours, reference;
+        if (!Measure(desktop, MOVER_PATH, ours) || !Measure(desktop, REFERENCE_PATH, reference)) {
+            state.SkipWithError("a mover did not report");
             return;
         }
-        state.SetIterationTime(elapsed / 1000.0);
-        state.counters["frames_per_s"] = frames * 1000.0 / elapsed;
-        state.counters["cpu_us_per_frame"] = cpu / frames;
-        state.counters["cpu_percent_of_core"] = 100.0 * cpu / (elapsed * 1000.0);
-        state.counters["peak_rss_MB"] = rss / 1024.0;
+        state.SetIterationTime(ours.elapsedMs / 1000.0);
+        state.counters["frames_per_s"] = ours.frames * 1000.0 / ours.elapsedMs;
+        state.counters["cpu_us_per_frame"] = ours.cpuUs / ours.frames;
+        state.counters["cpu_percent_of_core"] = ours.PercentOfCore();
+        state.counters["peak_rss_MB"] = ours.peakRssKb / 1024.0;
+        state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
+        state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
     }
 }
-BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Three rounds of ours then the bare client, each 10 s; the counters are the rounds' means.
+BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
