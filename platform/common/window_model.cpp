@@ -27,7 +27,7 @@ Rect ClientRect(const WindowModel& window) {
 
 void ClearBuffer(WindowModel& window) {
     std::fill(window.buffer->pixels.begin(), window.buffer->pixels.end(), kClearPixel);
-    ++window.buffer->generation;
+    window.buffer->MarkAllChanged();
 }
 
 }  // namespace
@@ -84,7 +84,8 @@ void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scra
     buffer.width = newRect.Width();
     buffer.height = newRect.Height();
     buffer.pixels.swap(scratch);
-    ++buffer.generation;
+    buffer.changed = Rect{};  // a box of the old size and place means nothing now
+    buffer.MarkAllChanged();
     window.rect = newRect;
     const Rect update = Intersect(window.update, ClientRect(window));
     window.update = update.IsEmpty() ? Rect{} : update;

@@ -1,6 +1,7 @@
 // The pixel storage behind bitmaps and surfaces, shared by the raster code and the backends.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -31,12 +32,27 @@ struct Bitmap {
     std::vector<Pixel> pixels;  // row-major, width * height
     // Counts every change of the pixels, so a backend can tell what it must present again.
     std::uint64_t generation = 0;
+    // The box around every pixel changed since a backend last presented it (and emptied it),
+    // so a frame converts and compares only that.
+    Rect changed;
     // How many surfaces hold this bitmap; deleting a held bitmap waits until the last lets go.
     int holders = 0;
     bool deletePending = false;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+
+    // Records a change of the pixels in area (within the bitmap).
+    void MarkChanged(const Rect& area) {
+        ++generation;
+        if (area.IsEmpty()) return;
+        changed =
+            changed.IsEmpty()
+                ? area
+                : Rect{std::min(changed.left, area.left), std::min(changed.top, area.top),
+                       std::max(changed.right, area.right), std::max(changed.bottom, area.bottom)};
+    }
+    void MarkAllChanged() { MarkChanged(Rect{0, 0, width, height}); }
 };
 
 struct Surface {

@@ -32,7 +32,8 @@ void CopyBits(SurfaceHandle destination, int x, int y, int width, int height, Su
         }
         combiner.Combine(d, s, cols.length);
     }
-    ++target.generation;
+    target.MarkChanged(Rect{cols.destination, rows.destination, cols.destination + cols.length,
+                            rows.destination + rows.length});
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@ void PaintRect(SurfaceHandle surface, const Rect& rect, Pixel value) {
     if (!raster::ClipRange(rect.top, rect.bottom, target.height, top, bottom)) return;
     for (int y = top; y < bottom; ++y)
         std::fill(target.Row(y) + left, target.Row(y) + right, value);
-    ++target.generation;
+    target.MarkChanged(Rect{left, top, right, bottom});
 }
 
 Pixel SolidPixel(const Surface& surface, Color color) {
@@ -53,7 +53,7 @@ void SetPixel(SurfaceHandle surface, int x, int y, Color color) {
     Bitmap& target = *surface->bitmap;
     if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
     target.Row(y)[x] = SolidPixel(*surface, color);
-    ++target.generation;
+    target.MarkChanged(Rect{x, y, x + 1, y + 1});
 }
 
 namespace {

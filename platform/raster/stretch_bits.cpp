@@ -141,7 +141,7 @@ void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                     row.data());
         combiner.Combine(target.Row(r) + left, row.data(), right - left);
     }
-    ++target.generation;
+    target.MarkChanged(Rect{left, top, right, bottom});
 }
 
 }  // namespace platform

@@ -94,7 +94,8 @@ void DrawText(SurfaceHandle surface, int x, int y, std::string_view text) {
         pen += glyph.advance;
     }
     if (font.underline) PaintUnderline(target, font, x, baseline, TextWidth(surface, text));
-    ++bitmap.generation;
+    // Whole rows of the cell: glyphs may reach left of the pen and past the advance.
+    bitmap.MarkChanged(Rect{0, target.top, bitmap.width, target.bottom});
 }
 
 int TextWidth(SurfaceHandle surface, std::string_view text) {

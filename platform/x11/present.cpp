@@ -56,18 +56,44 @@ std::uint64_t OpacityBits(const Pixel* pixels, int count) {
     return bits;
 }
 
-// Converts the buffer (with the caret over it) into the window's image and returns the
-// bounding box of the pixels that changed: all of them when the image holds nothing yet.
-Rect RefreshImage(Window& window, bool everything) {
+struct Rows {
+    int top = 0, bottom = 0;  // [top, bottom)
+};
+
+// The rows that may differ from the window's image: all of them, or those drawn since the
+// last frame and those under the caret's block before and now.
+Rows RowsToRefresh(Window& window, bool everything, bool caretChanged) {
+    const Bitmap& buffer = *window.buffer;
+    Rows rows;
+    const auto include = [&rows](const Rect& drawn) {
+        if (drawn.IsEmpty()) return;
+        rows.top = rows.bottom > rows.top ? std::min(rows.top, drawn.top) : drawn.top;
+        rows.bottom = std::max(rows.bottom, drawn.bottom);
+    };
+    include(everything ? Rect{0, 0, buffer.width, buffer.height} : buffer.changed);
+    if (caretChanged) {
+        include(window.presentedCaretBlock);
+        window.presentedCaretBlock = CaretBlock(window);
+        include(window.presentedCaretBlock);
+    }
+    rows.top = std::max(0, rows.top);
+    rows.bottom = std::max(rows.top, std::min(buffer.height, rows.bottom));
+    return rows;
+}
+
+// Converts the rows of the buffer (with the caret over it) into the window's image and
+// returns the bounding box of the pixels that differ from what it held: all of them when
+// everything is asked for (the image holds nothing yet).
+Rect RefreshImage(Window& window, Rows rows, bool everything) {
     auto& s = State();
     const Bitmap& buffer = *window.buffer;
-    const int width = buffer.width, height = buffer.height;
+    const int width = buffer.width;
     const Rect block = CaretBlock(window);
     std::vector<std::uint32_t>& row = s.rowScratch;
     row.resize(static_cast<std::size_t>(width));
     const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
-    Rect changed{width, height, 0, 0};
-    for (int y = 0; y < height; ++y) {
+    Rect changed{width, rows.bottom, 0, rows.top};
+    for (int y = rows.top; y < rows.bottom; ++y) {
         ConvertRow(s.format, buffer.Row(y), row.data(), width);
         DrawCaretRow(window, block, y, row.data());
         std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * width;
@@ -92,26 +118,29 @@ std::uint64_t LittleEndian(std::uint64_t word) {
     return swapped;
 }
 
-// The opaque pixels as bits, row after row (the bounding shape's bitmap); true when they
-// differ from those sent last.
-bool OpacityChanged(Window& window) {
-    auto& s = State();
+// The opaque pixels as bits, row after row (the bounding shape's bitmap), brought up to date
+// for the rows (all of them when everything is asked for); true when they differ from those
+// sent last.
+bool OpacityChanged(Window& window, Rows rows, bool everything) {
     const Bitmap& buffer = *window.buffer;
     const int width = buffer.width;
     const std::size_t words = (static_cast<std::size_t>(width) + 63) / 64;
-    std::vector<std::uint64_t>& bits = s.opacityScratch;
-    bits.resize(words * static_cast<std::size_t>(buffer.height) + 1);
-    bits.back() = static_cast<std::uint64_t>(width);  // tells sizes apart
-    std::uint64_t* word = bits.data();
-    for (int y = 0; y < buffer.height; ++y) {
+    std::vector<std::uint64_t>& bits = window.opacity;
+    if (everything) {
+        bits.assign(words * static_cast<std::size_t>(buffer.height), 0);
+        rows = Rows{0, buffer.height};
+    }
+    bool differs = everything;
+    for (int y = rows.top; y < rows.bottom; ++y) {
         const Pixel* row = buffer.Row(y);
-        for (int x = 0; x < width; x += 64) {
-            *word++ = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
+        std::uint64_t* word = bits.data() + words * static_cast<std::size_t>(y);
+        for (int x = 0; x < width; x += 64, ++word) {
+            const std::uint64_t now = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
+            differs |= now != *word;
+            *word = now;
         }
     }
-    if (window.everPresented && bits == window.opacity) return false;
-    window.opacity.swap(bits);
-    return true;
+    return differs;
 }
 
 void Unmap(Window& window) {
@@ -138,18 +167,23 @@ void PresentWindow(Window& window) {
                          caretKey != window.presentedCaretKey || r.Width() != window.image.width ||
                          r.Height() != window.image.height;
     Rect area;
+    bool everything = false;
+    Rows rows;
     if (changed) {
         const bool laidOut = LayOut(window.image, r.Width(), r.Height());
         const bool newPixmap = EnsurePixmap(window.image, window.xid);
-        area = RefreshImage(window, laidOut || newPixmap);
+        everything = laidOut || newPixmap || !window.everPresented;
+        rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey);
+        area = RefreshImage(window, rows, everything);
         Upload(window.image, area);
+        window.buffer->changed = Rect{};
     }
     if (r != window.presentedRect) {
         XMoveResizeWindow(s.display, window.xid, r.left, r.top, static_cast<unsigned>(r.Width()),
                           static_cast<unsigned>(r.Height()));
         window.presentedRect = r;
     }
-    if (changed && s.shapeAvailable && OpacityChanged(window)) {
+    if (changed && s.shapeAvailable && OpacityChanged(window, rows, everything)) {
         SetShape(window.image, window.xid, window.opacity.data(), r.Width(), r.Height());
     }
     if (!window.mapped) {

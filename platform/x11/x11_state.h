@@ -25,6 +25,7 @@ struct Window : WindowModel {
     bool everPresented = false;
     std::uint64_t presentedGeneration = 0;
     std::uint64_t presentedCaretKey = 0;
+    Rect presentedCaretBlock;
     std::vector<std::uint64_t> opacity;  // the bounding shape sent last, one bit a pixel
     x11::ServerImage image;              // the pixels sent last, in the server's format
 };
@@ -95,7 +96,6 @@ struct DesktopState {
 
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch;
-    std::vector<std::uint64_t> opacityScratch;
     std::vector<Pixel> relocateScratch;
 };
 
