@@ -2,8 +2,10 @@
 // cursor and the message box.
 #include <X11/keysym.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "e2e/probe_fixture.h"
 
@@ -63,6 +65,21 @@ TEST_P(ServicesTest, CaretBlinksAsAnInvertedBlock) {
     EXPECT_EQ(desktop->Pixel(115, 125), kDiscRed) << "only the block is inverted";
     ASSERT_TRUE(probe->Command("caret off"));
     EXPECT_TRUE(desktop->WaitForPixel(111, 125, kDiscRed, 1500));
+}
+
+TEST_P(ServicesTest, MovedCaretLeavesNothingBehind) {
+    ASSERT_TRUE(desktop->WaitForPixel(112, 125, kDiscRed));
+    ASSERT_TRUE(probe->Command("caret on"));
+    const Rgb inverted{255 - kDiscRed.r, 255 - kDiscRed.g, 255 - kDiscRed.b};
+    ASSERT_TRUE(desktop->WaitForPixel(111, 125, inverted, 1500));
+    // Rows 36..47 of the window, below where the block stood.
+    ASSERT_TRUE(probe->Command("caret at 10 36"));
+    EXPECT_TRUE(desktop->WaitForPixel(111, 140, inverted, 1500));
+    for (int look = 0; look < 6; ++look) {
+        EXPECT_EQ(desktop->Pixel(111, 125), kDiscRed) << "the old block is gone, look " << look;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ASSERT_TRUE(probe->Command("caret off"));
 }
 
 TEST_P(ServicesTest, TextLineIsDrawnInTheWindow) {

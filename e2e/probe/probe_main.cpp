@@ -2,7 +2,8 @@
 // reporting its messages on standard output, for the end-to-end tests of the X11 desktop.
 //
 // Commands: move X Y | size W H | show | hide | text X Y | cursor | sound | clip TEXT |
-// caret on|off | box | quit. Each is answered "ok <command>" once its frame reached the server.
+// caret on|off|at X Y | box | quit. Each is answered "ok <command>" once its frame reached the
+// server.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -134,6 +135,10 @@ void Run(const std::string& command) {
             CreateCaret(shapeWindow, 4, 12);
             SetCaretPosition(10, 20);
             ShowCaret();
+        } else if (state == "at") {
+            int x = 0, y = 0;
+            in >> x >> y;
+            SetCaretPosition(x, y);
         } else {
             DestroyCaret();
         }
