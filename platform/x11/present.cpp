@@ -82,8 +82,8 @@ Rows RowsToRefresh(Window& window, bool everything, bool caretChanged) {
 }
 
 // Converts the rows of the buffer (with the caret over it) into the window's image and
-// returns the bounding box of the pixels that differ from what it held: all of them when
-// everything is asked for (the image holds nothing yet).
+// returns the box of the rows that differ from what it held: all of them when everything is
+// asked for (the image holds nothing yet).
 Rect RefreshImage(Window& window, Rows rows, bool everything) {
     auto& s = State();
     const Bitmap& buffer = *window.buffer;
@@ -92,22 +92,19 @@ Rect RefreshImage(Window& window, Rows rows, bool everything) {
     std::vector<std::uint32_t>& row = s.rowScratch;
     row.resize(static_cast<std::size_t>(width));
     const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
-    Rect changed{width, rows.bottom, 0, rows.top};
+    int first = rows.bottom, last = rows.top;  // the rows that differ: [first, last)
     for (int y = rows.top; y < rows.bottom; ++y) {
         ConvertRow(s.format, buffer.Row(y), row.data(), width);
         DrawCaretRow(window, block, y, row.data());
         std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * width;
         if (!everything && std::memcmp(shown, row.data(), rowBytes) == 0) continue;
-        int left = 0, right = width;
-        if (!everything) {
-            while (shown[left] == row[left]) ++left;
-            while (shown[right - 1] == row[right - 1]) --right;
-        }
-        std::memcpy(shown + left, row.data() + left, (right - left) * sizeof(std::uint32_t));
-        changed = Rect{std::min(changed.left, left), std::min(changed.top, y),
-                       std::max(changed.right, right), std::max(changed.bottom, y + 1)};
+        std::memcpy(shown, row.data(), rowBytes);
+        first = std::min(first, y);
+        last = y + 1;
     }
-    return changed;
+    // Whole rows: through shared memory a wider upload costs this program nothing, while
+    // scanning each row for where its change starts and ends did.
+    return Rect{0, first, width, last};
 }
 
 // The bytes of a word least significant first, as the server reads a bitmap of ours.
