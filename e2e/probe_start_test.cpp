@@ -1,7 +1,10 @@
 // Starting on a real desktop and without one: the missing display, the missing sound device,
 // missing fonts, and the work area the desktop reports.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "e2e/probe_fixture.h"
 
@@ -91,6 +94,33 @@ TEST_P(WithoutSoundTest, SoundsAreSilentWithOneLineOfExplanation) {
     EXPECT_EQ(LineCount(err), 1) << err;
 }
 
+// A sound system with no device in it: the library loads, the device does not open.
+class WithoutSoundDeviceTest : public ProbeTest {
+  protected:
+    std::vector<std::string> ProbeEnvironment() override {
+        std::ofstream(desktop->dir().File("no-devices.conf")) << "\n";
+        return {"SDL_AUDIODRIVER=alsa",
+                "ALSA_CONFIG_PATH=" + desktop->dir().File("no-devices.conf")};
+    }
+};
+
+TEST_P(WithoutSoundDeviceTest, NothingKeepsLookingForADevice) {
+    ASSERT_TRUE(probe->Command("sound"));
+    ASSERT_TRUE(probe->Command("sound"));
+    EXPECT_EQ(LineCount(probe->ErrorOutput()), 1) << probe->ErrorOutput();
+    // The sound library's threads (device watching among them) end with the failed attempt.
+    const auto tasks =
+        std::filesystem::path("/proc") / std::to_string(probe->process().pid()) / "task";
+    std::vector<std::string> threads;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        threads.push_back(name);
+    }
+    EXPECT_EQ(threads.size(), 1u) << "threads: " << testing::PrintToString(threads);
+}
+
 class WithoutFontsTest : public ProbeTest {
   protected:
     std::vector<std::string> ProbeEnvironment() override {
@@ -114,6 +144,8 @@ TEST_P(WithoutFontsTest, TextFallsBackWithoutAnyCrash) {
 INSTANTIATE_TEST_SUITE_P(Desktops, StartOnDesktopTest,
                          testing::Values(DesktopKind::Bare, DesktopKind::WindowManager), KindName);
 INSTANTIATE_TEST_SUITE_P(Desktops, WithoutSoundTest, testing::Values(DesktopKind::Bare), KindName);
+INSTANTIATE_TEST_SUITE_P(Desktops, WithoutSoundDeviceTest, testing::Values(DesktopKind::Bare),
+                         KindName);
 INSTANTIATE_TEST_SUITE_P(Desktops, WithoutFontsTest, testing::Values(DesktopKind::Bare), KindName);
 
 }  // namespace

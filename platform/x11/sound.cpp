@@ -19,6 +19,7 @@ namespace {
 
 struct Audio {
     bool tried = false;
+    bool subsystemUp = false;
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec format{};
 };
@@ -66,8 +67,14 @@ bool OpenDevice(const WavSound& sound) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             reason = SDL_GetError();
         } else {
+            audio.subsystemUp = true;
             audio.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &audio.format, 0);
             if (!audio.device) reason = SDL_GetError();
+        }
+        // Without a device the subsystem would keep its threads looking for one all game.
+        if (!audio.device && audio.subsystemUp) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            audio.subsystemUp = false;
         }
     }
     if (!audio.device) {
@@ -123,7 +130,7 @@ namespace platform::x11 {
 void CloseAudio() {
     Audio& audio = TheAudio();
     if (audio.device) SDL_CloseAudioDevice(audio.device);
-    if (audio.tried) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (audio.subsystemUp) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     audio = Audio{};
 }
 
