@@ -124,12 +124,26 @@ namespace {
 // How long events that Xlib took in while writing may wait for the next read.
 constexpr std::uint32_t kHiddenEventDelayMs = 20;
 
+// How long after a wait that found nothing a read is still skipped: what arrives meanwhile
+// waits for the next frame's wait, which wakes on it at once.
+constexpr std::uint32_t kQuietWaitMs = 1;
+
 // Takes in what the server sent, without blocking; true when events are queued.
 bool ReadConnection() {
     auto& s = State();
     s.requestAtLastRead = NextRequest(s.display);
     s.lastReadTick = TickCount();
+    s.quietWait = false;
     return XEventsQueued(s.display, QueuedAfterReading) > 0;
+}
+
+// True just after a wait found the connection quiet and nothing was sent since (sending may
+// take in events): a frame then reads the connection once, in its wait, instead of three
+// times.
+bool QuietSinceLastWait() {
+    const auto& s = State();
+    return s.quietWait && NextRequest(s.display) == s.requestAtQuietWait &&
+           TickCount() - s.quietWaitTick <= kQuietWaitMs;
 }
 
 }  // namespace
@@ -138,7 +152,7 @@ bool ReadConnection() {
 void PumpEvents() {
     auto& s = State();
     if (!s.display) return;
-    if (ReadConnection()) {
+    if (XQLength(s.display) > 0 || (!QuietSinceLastWait() && ReadConnection())) {
         while (XQLength(s.display) > 0) {
             XEvent event;
             XNextEvent(s.display, &event);
@@ -162,7 +176,11 @@ bool WaitForConnection(int timeoutMs) {
         if (!(shortWait && readLately) && ReadConnection()) return true;
     }
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
-    return poll(&descriptor, 1, timeoutMs) > 0;
+    const bool ready = poll(&descriptor, 1, timeoutMs) > 0;
+    s.quietWait = !ready;
+    s.requestAtQuietWait = NextRequest(s.display);
+    s.quietWaitTick = TickCount();
+    return ready;
 }
 
 }  // namespace platform::x11

@@ -93,6 +93,11 @@ struct DesktopState {
     // the server sent meanwhile into Xlib, where waiting on the socket cannot see it.
     unsigned long requestAtLastRead = 0;
     std::uint32_t lastReadTick = 0;
+    // A wait that ended with nothing to read, and the request about to be sent then: until
+    // something is sent, a read just after it would find nothing either.
+    bool quietWait = false;
+    unsigned long requestAtQuietWait = 0;
+    std::uint32_t quietWaitTick = 0;
 
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch;
