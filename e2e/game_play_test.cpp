@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -70,7 +71,9 @@ class GameE2E : public ::testing::Test {
                net->height == kNetHeight;
     }
 
-    // Waits until the ball window has stood still at about ball size for half a second.
+    // Waits until the ball window has stood still at about ball size on the floor for half a
+    // second. A ball also stands still in the net while a basket's swish plays, and that takes
+    // longer on a busy machine.
     std::optional<e2e::WindowInfo> WaitForBallAtRest(int timeoutMs) {
         std::optional<e2e::WindowInfo> last;
         int stillFor = 0;
@@ -80,7 +83,9 @@ class GameE2E : public ::testing::Test {
                               ball->width == last->width && ball->height == last->height;
             stillFor = same ? stillFor + 100 : 0;
             // A ball that came to rest keeps the window of its last tiny move.
-            if (stillFor >= 500 && ball->width <= kBallSize + 4 && ball->height <= kBallSize + 4) {
+            const bool onTheFloor = ball && std::abs(ball->y + ball->height - kScreenHeight) <= 5;
+            if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
+                ball->height <= kBallSize + 4) {
                 return ball;
             }
             last = ball;
@@ -116,8 +121,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
 
     // The start ball flies, bounces and comes to rest on the floor.
     auto rest = WaitForBallAtRest(30000);
-    ASSERT_TRUE(rest) << "the ball never came to rest";
-    EXPECT_NEAR(rest->y + rest->height, kScreenHeight, 5) << "the ball lies on the floor";
+    ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
 
     // A real drag and throw moves the ball.
     const int grabX = rest->x + kBallSize / 2, grabY = rest->y + kBallSize / 2;
@@ -129,7 +133,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     ASSERT_TRUE(thrown);
     EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
     rest = WaitForBallAtRest(30000);
-    ASSERT_TRUE(rest) << "the thrown ball never came to rest";
+    ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
 
     // A right click on the ball opens the main menu beside it (the ball lies on the floor, so
     // the panel stands above it).
