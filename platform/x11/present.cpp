@@ -61,8 +61,9 @@ struct Rows {
 };
 
 // The rows that may differ from the window's image: all of them, or those drawn since the
-// last frame and those under the caret's block before and now.
-Rows RowsToRefresh(Window& window, bool everything, bool caretChanged) {
+// last frame and, when the caret changed, those under its block before and now.
+Rows RowsToRefresh(const Window& window, bool everything, bool caretChanged,
+                   const Rect& caretBefore) {
     const Bitmap& buffer = *window.buffer;
     Rows rows;
     const auto include = [&rows](const Rect& drawn) {
@@ -72,9 +73,8 @@ Rows RowsToRefresh(Window& window, bool everything, bool caretChanged) {
     };
     include(everything ? Rect{0, 0, buffer.width, buffer.height} : buffer.changed);
     if (caretChanged) {
-        include(window.presentedCaretBlock);
-        window.presentedCaretBlock = CaretBlock(window);
-        include(window.presentedCaretBlock);
+        include(caretBefore);
+        include(CaretBlock(window));
     }
     rows.top = std::max(0, rows.top);
     rows.bottom = std::max(rows.top, std::min(buffer.height, rows.bottom));
@@ -170,7 +170,8 @@ void PresentWindow(Window& window) {
         const bool laidOut = LayOut(window.image, r.Width(), r.Height());
         const bool newPixmap = EnsurePixmap(window.image, window.xid);
         everything = laidOut || newPixmap || !window.everPresented;
-        rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey);
+        rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey,
+                             window.presentedCaretBlock);
         area = RefreshImage(window, rows, everything);
         Upload(window.image, area);
         window.buffer->changed = Rect{};
@@ -194,6 +195,7 @@ void PresentWindow(Window& window) {
     window.everPresented = true;
     window.presentedGeneration = window.buffer->generation;
     window.presentedCaretKey = caretKey;
+    window.presentedCaretBlock = CaretBlock(window);
 }
 
 }  // namespace
