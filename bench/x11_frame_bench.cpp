@@ -4,6 +4,7 @@
 // what this machine charges any X client for a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +17,18 @@ struct Run {
     unsigned elapsedMs = 0;
     double cpuUs = 0;
     long peakRssKb = 0;
+};
+
+// The rounds of one program added up; memory is the largest peak.
+struct Total {
+    double frames = 0, elapsedMs = 0, cpuUs = 0;
+    long peakRssKb = 0;
+    void Add(const Run& run) {
+        frames += run.frames;
+        elapsedMs += run.elapsedMs;
+        cpuUs += run.cpuUs;
+        peakRssKb = std::max(peakRssKb, run.peakRssKb);
+    }
     double PercentOfCore() const { return 100.0 * cpuUs / (elapsedMs * 1000.0); }
 };
 
@@ -34,22 +47,26 @@ void BM_X11ShapedWindowFrame(benchmark::State& state) {
         state.SkipWithError(desktop.error().c_str());
         return;
     }
+    Total ours, reference;
     for (auto _ : state) {
-        Run ours, reference;
-        if (!Measure(desktop, MOVER_PATH, ours) || !Measure(desktop, REFERENCE_PATH, reference)) {
+        Run oursNow, referenceNow;
+        if (!Measure(desktop, MOVER_PATH, oursNow) ||
+            !Measure(desktop, REFERENCE_PATH, referenceNow)) {
             state.SkipWithError("a mover did not report");
             return;
         }
-        state.SetIterationTime(ours.elapsedMs / 1000.0);
-        state.counters["frames_per_s"] = ours.frames * 1000.0 / ours.elapsedMs;
-        state.counters["cpu_us_per_frame"] = ours.cpuUs / ours.frames;
-        state.counters["cpu_percent_of_core"] = ours.PercentOfCore();
-        state.counters["peak_rss_MB"] = ours.peakRssKb / 1024.0;
-        state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
-        state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
+        state.SetIterationTime(oursNow.elapsedMs / 1000.0);
+        ours.Add(oursNow);
+        reference.Add(referenceNow);
     }
+    state.counters["frames_per_s"] = ours.frames * 1000.0 / ours.elapsedMs;
+    state.counters["cpu_us_per_frame"] = ours.cpuUs / ours.frames;
+    state.counters["cpu_percent_of_core"] = ours.PercentOfCore();
+    state.counters["peak_rss_MB"] = ours.peakRssKb / 1024.0;
+    state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
+    state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
 }
-// Three rounds of ours then the bare client, each 10 s; the counters are the rounds' means.
+// Three rounds of ours then the bare client, each 10 s; the counters cover all three.
 BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
