@@ -95,6 +95,13 @@ TEST_P(WindowTest, MouseMessagesCarryClientCoordinatesButtonsAndModifiers) {
     desktop->KeyUp(XK_Control_L);
     EXPECT_EQ(probe->Next("rdown").value_or(""), "rdown shape 25 25 10");
 
+    // A held middle button shows in the state, so a drag can tell it from the left alone.
+    desktop->MoveMouse(125, 125);
+    desktop->Press(2);
+    desktop->MoveMouse(127, 126);
+    desktop->Release(2);
+    EXPECT_EQ(probe->Next("move shape 27 26").value_or(""), "move shape 27 26 16");
+
     // A release far outside the window still reaches it, through the implicit grab.
     desktop->Drag(125, 125, 400, 300);
     EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 25 1");

@@ -31,6 +31,7 @@ enum ButtonState : std::uint32_t {
     kRightButton = 0x2,
     kShiftKey = 0x4,
     kControlKey = 0x8,
+    kMiddleButton = 0x10,
 };
 
 // Virtual-key numbers the game uses.

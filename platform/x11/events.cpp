@@ -11,6 +11,7 @@ namespace {
 
 std::uint32_t ButtonsOf(unsigned int state) {
     return ((state & Button1Mask) ? kLeftButton : 0u) |
+           ((state & Button2Mask) ? kMiddleButton : 0u) |
            ((state & Button3Mask) ? kRightButton : 0u) | ((state & ShiftMask) ? kShiftKey : 0u) |
            ((state & ControlMask) ? kControlKey : 0u);
 }
