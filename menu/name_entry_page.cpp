@@ -1,4 +1,5 @@
-// The name entry page: a one-line overwrite field with a caret and three colour sliders.
+// The name entry page, a one-line overwrite field with a caret and three colour sliders, and
+// what the other name pages share with it.
 #include "menu/name_entry_page.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ constexpr int kOkTop = 201;
 constexpr int kOkBottom = 239;
 
 platform::Color EditColour() {
-    return platform::MakeColor(EditPlayer.ColorR, EditPlayer.ColorG, EditPlayer.ColorB);
+    return PlayerNameColour(EditPlayer);
 }
 
 Player& PlayerBeingEdited() {
@@ -244,6 +245,20 @@ void MakeCaret() {
 std::string_view PlayerNameText(const Player& player) {
     const char* end = std::find(player.Name, player.Name + kNameLength, '\0');
     return std::string_view(player.Name, static_cast<std::size_t>(end - player.Name));
+}
+
+platform::Color PlayerNameColour(const Player& player) {
+    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
+}
+
+void LeaveNamesPageForGameIntro(std::int32_t MenuStateRecord::*namesPage, int buttonX,
+                                int buttonY) {
+    MenuState.gameIntroPageOpen = 1;
+    MenuState.*namesPage = 0;
+    // The OK caption stands 33 pixels right of and 5 below the button's corner on both pages.
+    panel_button::DrawPressed(buttonX, buttonY, buttonX + 33, buttonY + 5, "OK");
+    MenuPause(200);
+    PostPagePaint();
 }
 
 void OpenNameEntry(int player, std::int32_t MenuStateRecord::*callingPage) {

@@ -1,10 +1,11 @@
-// The name entry as the other name pages use it: opening it for a player, and a player's name
-// as every page draws it.
+// What the name pages share: opening the name entry for a player, a player's name as every page
+// draws it, and OK on to the game's introduction.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
 
+#include "platform/types.h"
 #include "shell/menu_state.h"
 #include "shell/player.h"
 
@@ -14,3 +15,9 @@ void OpenNameEntry(int player, std::int32_t MenuStateRecord::*callingPage);
 
 // The name's characters up to its terminating zero, never more than the 20 of a name.
 std::string_view PlayerNameText(const Player& player);
+// The colour the player's name is drawn in.
+platform::Color PlayerNameColour(const Player& player);
+
+// OK on a names page whose OK button stands at (buttonX, buttonY): the game's introduction is
+// next, and the pressed button stays in view for 200 ms before the paint is asked for.
+void LeaveNamesPageForGameIntro(std::int32_t MenuStateRecord::*namesPage, int buttonX, int buttonY);

@@ -11,10 +11,6 @@ namespace {
 
 constexpr platform::Color kBestScorerBlue = platform::MakeColor(12, 12, 192);
 
-platform::Color NameColour(const Player& player) {
-    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
-}
-
 // The holder of the best score is the first entry of the chosen game's list.
 const Player* BestScorer() {
     switch (Game.mode) {
@@ -34,7 +30,7 @@ void PaintPlayerNamePage() {
     DrawMenuPanel(240, 180);
     if (Game.shooter == 1) {
         DrawLabel(15, 20, kLabelBlack, "CURRENT PLAYER NAME IS:");
-        DrawLabel(15, 50, NameColour(Player1Name), PlayerNameText(Player1Name));
+        DrawLabel(15, 50, PlayerNameColour(Player1Name), PlayerNameText(Player1Name));
         DrawLabel(15, 80, kLabelBlack, "HIGHEST SCORE BELONGS TO:");
         if (const Player* best = BestScorer()) {
             DrawLabel(15, 110, kBestScorerBlue, PlayerNameText(*best));
@@ -44,21 +40,13 @@ void PaintPlayerNamePage() {
     panel_button::Draw(130, 140, 143, 145, "Change");
 }
 
-void PressOk() {
-    MenuState.gameIntroPageOpen = 1;
-    MenuState.playerNamePageOpen = 0;
-    panel_button::DrawPressed(35, 140, 68, 145, "OK");
-    MenuPause(200);
-    PostPagePaint();
-}
-
 // Both buttons are tested by x and y; the gap between them and the space around do nothing.
 void ClickPlayerNamePage(int x, int y) {
     if (y < 141 || y > 171) return;
     if (x >= 131 && x <= 214) {
         OpenNameEntry(1, &MenuStateRecord::playerNamePageOpen);
     } else if (x >= 36 && x <= 119) {
-        PressOk();
+        LeaveNamesPageForGameIntro(&MenuStateRecord::playerNamePageOpen, 35, 140);
     }
 }
 

@@ -8,28 +8,16 @@
 
 namespace {
 
-platform::Color NameColour(const Player& player) {
-    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
-}
-
 void PaintTwoPlayerNamesPage() {
     MoveBallWindowToPanel(310, 195);
     DrawMenuPanel(310, 195);
-    DrawLabel(15, 50, NameColour(Player1Name), PlayerNameText(Player1Name));
+    DrawLabel(15, 50, PlayerNameColour(Player1Name), PlayerNameText(Player1Name));
     DrawLabel(15, 20, kLabelBlack, "CURRENT PLAYER 1 NAME IS:");
     panel_button::Draw(210, 45, 223, 50, "Change");
     DrawLabel(15, 80, kLabelBlack, "CURRENT PLAYER 2 NAME IS:");
-    DrawLabel(15, 110, NameColour(Player2Name), PlayerNameText(Player2Name));
+    DrawLabel(15, 110, PlayerNameColour(Player2Name), PlayerNameText(Player2Name));
     panel_button::Draw(210, 105, 223, 110, "Change");
     panel_button::Draw(110, 150, 143, 155, "OK");
-}
-
-void PressOk() {
-    MenuState.gameIntroPageOpen = 1;
-    MenuState.twoPlayerNamesPageOpen = 0;
-    panel_button::DrawPressed(110, 150, 143, 155, "OK");
-    MenuPause(200);
-    PostPagePaint();
 }
 
 void ClickTwoPlayerNamesPage(int x, int y) {
@@ -38,7 +26,7 @@ void ClickTwoPlayerNamesPage(int x, int y) {
     } else if (x >= 211 && x <= 294 && y >= 106 && y <= 134) {
         OpenNameEntry(2, &MenuStateRecord::twoPlayerNamesPageOpen);
     } else if (x >= 111 && x <= 194 && y >= 151 && y <= 179) {
-        PressOk();
+        LeaveNamesPageForGameIntro(&MenuStateRecord::twoPlayerNamesPageOpen, 110, 150);
     }
 }
 
