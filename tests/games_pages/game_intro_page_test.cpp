@@ -97,6 +97,15 @@ TEST_F(GameIntroTest, AClickOnTheLastRowOfThePageStillStarts) {
     EXPECT_EQ(Game.mode, 3);
 }
 
+// 200 ms keep the page on screen, then placing the ball anew takes its own 200 ms.
+TEST_F(GameIntroTest, TheClickWaitsBeforeTheGameStarts) {
+    OpenIntro(2);
+    const std::uint32_t took = PressAndTime(140, 40);
+    EXPECT_GE(took, 400u);
+    EXPECT_LT(took, 420u);
+    EXPECT_EQ(MenuState.menuOpen, 0);
+}
+
 // The whole road a player takes: GAMES, STANDARD, 2 MIN CLOCK with names not asked for, GO!.
 TEST_F(GamesPagesTest, AClockGameStartsFromTheMainMenuInFourClicks) {
     Options.promptForName = 0;

@@ -169,5 +169,18 @@ TEST_F(GameOverTest, ThePageShowsTheArrowPointer) {
     EXPECT_EQ(vd::CursorName(platform::CurrentCursor()), "arrow");
 }
 
+// The click itself brings the arrow back, before the 200 ms that keep the page on screen and
+// the 200 ms in which the ball is placed anew.
+TEST_F(GameOverTest, TheClickShowsTheArrowAndWaitsBeforePlayResumes) {
+    Game.mode = 1;
+    EndGame();
+    platform::SetCursor(platform::LoadCursorResource("TOSSAROO"));
+    const std::uint32_t took = PressAndTime(200, 40);
+    EXPECT_EQ(vd::CursorName(platform::CurrentCursor()), "arrow");
+    EXPECT_GE(took, 400u);
+    EXPECT_LT(took, 420u);
+    EXPECT_EQ(MenuState.menuOpen, 0);
+}
+
 }  // namespace
 }  // namespace games_pages_test

@@ -13,7 +13,7 @@ TEST_F(GamesPagesTest, TheGamesMenuShowsFourRowsOnA175SquarePanel) {
     EXPECT_EQ(MenuState.mainMenuOpen, 0);
     EXPECT_EQ(platform::WindowRect(Windows.ball), (platform::Rect{100, 100, 275, 275}));
     EXPECT_EQ(vd::WindowPixel(Windows.ball, 0, 100), platform::MakeColor(120, 24, 24));
-    EXPECT_EQ(vd::WindowPixel(Windows.ball, 169, 5), kPanelColor);
+    EXPECT_EQ(vd::WindowPixel(Windows.ball, 169, 5), kPanelFill);
     for (int row = 0; row < 4; ++row) {
         EXPECT_GT(CountWindowPixels({50, 20 + 40 * row, 170, 36 + 40 * row}, kLabelBlack), 0)
             << "label of row " << row;
@@ -107,6 +107,42 @@ TEST_F(GamesPagesTest, TheGamesMenuLeavesThePointerAndTheKeysAlone) {
     EXPECT_EQ(MenuState.gamesPageOpen, 1);
     EXPECT_EQ(MenuState.menuOpen, 1);
 }
+
+struct PressedButtonCase {
+    bool gameTypes;  // the game types' page, else the games menu
+    int row;
+};
+
+class PressedRoundButton : public GamesPagesTest,
+                           public ::testing::WithParamInterface<PressedButtonCase> {};
+
+// Until the next page paints, the chosen row's button shows pressed and every other row's
+// raised.
+TEST_P(PressedRoundButton, TheChosenRowsButtonShowsPressed) {
+    const PressedButtonCase& c = GetParam();
+    Options.promptForName = 1;
+    if (c.gameTypes) {
+        OpenGameTypePage();
+    } else {
+        OpenGamesPage();
+    }
+    Send(platform::MessageType::LeftDown, 60, 20 + 40 * c.row);
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_TRUE(PictureShownAt(
+            row == c.row ? Surfaces.buttonDownBitmap : Surfaces.buttonUpBitmap, 10, 10 + 40 * row))
+            << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PressedRoundButton,
+                         ::testing::Values(PressedButtonCase{false, 0}, PressedButtonCase{false, 1},
+                                           PressedButtonCase{false, 2}, PressedButtonCase{false, 3},
+                                           PressedButtonCase{true, 0}, PressedButtonCase{true, 1},
+                                           PressedButtonCase{true, 2}, PressedButtonCase{true, 3}),
+                         [](const auto& info) {
+                             return std::string(info.param.gameTypes ? "GameTypes" : "Games") +
+                                    "Row" + std::to_string(info.param.row);
+                         });
 
 }  // namespace
 }  // namespace games_pages_test

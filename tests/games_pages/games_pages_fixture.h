@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "menu/menu_frame.h"
+#include "platform/font.h"
 #include "platform/surface.h"
 #include "rules/game_rules.h"
 #include "tests/menu/menu_fixture.h"
@@ -18,8 +21,21 @@ namespace vd = platform::virtual_desktop;
 inline constexpr platform::Color kDarkGreen = platform::MakeColor(30, 100, 30);
 inline constexpr platform::Color kDarkRed = platform::MakeColor(150, 0, 0);
 inline constexpr platform::Color kMagenta = platform::MakeColor(255, 0, 255);
-inline constexpr platform::Color kCaptionYellow = platform::MakeColor(234, 244, 38);
-inline constexpr platform::Color kPanelColor = platform::MakeColor(255, 255, 246);
+using menu_test::kCaptionYellow;
+using menu_test::kPanelFill;
+
+// The faces the pages write in: the row labels' default face, the bold 22-pixel and the large
+// 40-pixel faces, and the 16-pixel button captions.
+enum class TextFace { Label, Bold, Large, Caption };
+
+// A text that a page shows, with the top-left corner of its cell on the ball window.
+struct ShownText {
+    int x;
+    int y;
+    platform::Color color;
+    TextFace face;
+    std::string_view text;
+};
 
 class GamesPagesTest : public menu_test::MenuTest {
   protected:
@@ -65,6 +81,64 @@ class GamesPagesTest : public menu_test::MenuTest {
             }
         }
         return -1;
+    }
+
+    // Pixels of the ball window's area that disagree with the panel's ground showing nothing
+    // but the given texts, among the pixels where either of them has one of the texts' colours.
+    // 0 when the page shows exactly these texts, at these places, in these colours and faces.
+    static int TextPixelsAmiss(const platform::Rect& area, std::initializer_list<ShownText> texts) {
+        return TextPixelsAmiss(area, std::span<const ShownText>(texts.begin(), texts.size()));
+    }
+    static int TextPixelsAmiss(const platform::Rect& area, std::span<const ShownText> texts) {
+        platform::BitmapHandle bitmap = platform::CreateBitmap(area.right, area.bottom);
+        platform::SurfaceHandle expected = platform::CreateMemorySurface();
+        platform::SelectBitmap(expected, bitmap);
+        platform::FillRect(expected, {0, 0, area.right, area.bottom}, kPanelFill);
+        platform::FontHandle caption =
+            platform::CreateFont({.family = "Courier New", .height = 16, .weight = 600});
+        for (const ShownText& t : texts) {
+            const platform::FontHandle fonts[] = {nullptr, Surfaces.fontBold, Surfaces.fontLarge,
+                                                  caption};
+            platform::SelectFont(expected, fonts[static_cast<int>(t.face)]);
+            platform::SetTextColor(expected, t.color);
+            platform::DrawText(expected, t.x, t.y, t.text);
+        }
+        const auto isTextColor = [&](platform::Color color) {
+            for (const ShownText& t : texts) {
+                if (t.color == color) return true;
+            }
+            return false;
+        };
+        int amiss = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                const platform::Color shown = vd::WindowPixelOpaque(Windows.ball, x, y)
+                                                  ? vd::WindowPixel(Windows.ball, x, y)
+                                                  : kPanelFill;
+                const platform::Color wanted = platform::GetPixel(expected, x, y);
+                if ((isTextColor(shown) || isTextColor(wanted)) && shown != wanted) ++amiss;
+            }
+        }
+        platform::SelectFont(expected, nullptr);
+        platform::DeleteFont(caption);
+        platform::DeleteSurface(expected);
+        platform::DeleteBitmap(bitmap);
+        return amiss;
+    }
+
+    // True when the ball window shows the whole picture, pixel for pixel, at (left, top).
+    static bool PictureShownAt(platform::BitmapHandle picture, int left, int top) {
+        platform::SurfaceHandle source = platform::CreateMemorySurface();
+        platform::SelectBitmap(source, picture);
+        bool same = true;
+        for (int y = 0; y < platform::BitmapHeight(picture); ++y) {
+            for (int x = 0; x < platform::BitmapWidth(picture); ++x) {
+                same = same && vd::WindowPixel(Windows.ball, left + x, top + y) ==
+                                   platform::GetPixel(source, x, y);
+            }
+        }
+        platform::DeleteSurface(source);
+        return same;
     }
 
     // The normal look of the red button, at (left, top) of the ball window, pixel for pixel

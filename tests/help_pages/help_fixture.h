@@ -2,6 +2,9 @@
 // helpers to reach a page as a player would and to move the pointer over the panel.
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "platform/cursor.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -11,7 +14,7 @@ namespace vd = platform::virtual_desktop;
 
 inline constexpr platform::Color kHelpBody = platform::MakeColor(84, 84, 190);
 inline constexpr platform::Color kHelpHeading = platform::MakeColor(38, 117, 52);
-inline constexpr platform::Color kOkRaised = platform::MakeColor(234, 244, 38);
+inline constexpr platform::Color kOkRaised = menu_test::kCaptionYellow;
 inline constexpr platform::Color kOkPressed = platform::MakeColor(100, 100, 100);
 
 class HelpPagesTest : public menu_test::MenuTest {
@@ -34,6 +37,22 @@ class HelpPagesTest : public menu_test::MenuTest {
     }
 
     static std::string CursorShown() { return vd::CursorName(platform::CurrentCursor()); }
+
+    // The longest unbroken horizontal run of the colour in rows [top, bottom) of the panel: an
+    // underline spans its whole line, a glyph's strokes stay short.
+    static int LongestRun(int top, int bottom, platform::Color color) {
+        int longest = 0;
+        for (int y = top; y < bottom; ++y) {
+            int run = 0;
+            for (int x = 0; x < platform::WindowRect(Windows.ball).Width(); ++x) {
+                const bool hit = vd::WindowPixelOpaque(Windows.ball, x, y) &&
+                                 vd::WindowPixel(Windows.ball, x, y) == color;
+                run = hit ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        return longest;
+    }
 };
 
 }  // namespace help_test

@@ -20,6 +20,10 @@ namespace menu_test {
 
 namespace vd = platform::virtual_desktop;
 
+// The colours every page shares: the panel's fill and the raised buttons' captions.
+inline constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
+inline constexpr platform::Color kCaptionYellow = platform::MakeColor(234, 244, 38);
+
 class MenuTest : public harness::GameTest {
   protected:
     // A right click on a ball standing at (x, y); the main menu has painted afterwards.
@@ -41,14 +45,20 @@ class MenuTest : public harness::GameTest {
     }
 
     // Hands one message straight to the window procedure, as the queue would.
-    static void Send(platform::MessageType type, int x = 0, int y = 0, std::uint32_t code = 0) {
+    static void Send(platform::MessageType type, int x = 0, int y = 0, std::uint32_t code = 0,
+                     std::uint32_t buttons = 0) {
         platform::Message message;
         message.window = Windows.ball;
         message.type = type;
         message.x = x;
         message.y = y;
         message.code = code;
+        message.buttons = buttons;
         GameWindowProc(Windows.ball, message);
+    }
+    // A mouse message with its button state, straight to the window procedure.
+    static void SendMouse(platform::MessageType type, int x, int y, std::uint32_t buttons) {
+        Send(type, x, y, 0, buttons);
     }
 
     static bool SoundExists(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "menu/menu_frame.h"
 #include "platform/surface.h"
@@ -14,8 +15,8 @@ namespace name_pages_test {
 
 namespace vd = platform::virtual_desktop;
 
-inline constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
-inline constexpr platform::Color kCaptionYellow = platform::MakeColor(234, 244, 38);
+using menu_test::kCaptionYellow;
+using menu_test::kPanelFill;
 inline constexpr platform::Color kOnGreen = platform::MakeColor(0, 150, 0);
 inline constexpr platform::Color kOffGrey = platform::MakeColor(100, 100, 100);
 
@@ -61,6 +62,32 @@ class NamePagesTest : public menu_test::MenuTest {
                          {panel.left + to.x, panel.top + to.y}, 100);
         if (shift) vd::ScheduleModifiers(vd::Now() + 150, {});
         RunFor(300);
+    }
+
+    // The two-player game with the name prompt on: the score limit, then both names.
+    void OpenTwoPlayerNames() {
+        ChooseTwoPlayerGame();
+        ClickPanel(100, 130);
+        ASSERT_EQ(MenuState.twoPlayerNamesPageOpen, 1);
+    }
+
+    // The pixels of the ball window in the rectangle, row by row.
+    static std::vector<platform::Color> WindowPixels(const platform::Rect& rect) {
+        std::vector<platform::Color> pixels;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) {
+                pixels.push_back(vd::WindowPixel(Windows.ball, x, y));
+            }
+        }
+        return pixels;
+    }
+    // True when the 120 x 22 slider at (x, y) shows its knob centred on window x knobCentre:
+    // the slider drawn anew that way leaves every pixel as it was (otherwise it now shows it so).
+    static bool SliderKnobAt(int x, int y, int knobCentre) {
+        const platform::Rect slider{x, y, x + 120, y + 22};
+        const std::vector<platform::Color> shown = WindowPixels(slider);
+        DrawSlider(x, y, knobCentre - x);
+        return WindowPixels(slider) == shown;
     }
 
     static std::string NameOf(const Player& player) { return std::string(player.Name, 20); }
