@@ -200,5 +200,93 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourCase{"past the track", 130, 119, 140, false, {100, 220, 100}}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(NameEntryTest, TheSlidersOpenAtTheEditColour) {
+    Player1Name.ColorR = 10;   // 24.8
+    Player1Name.ColorG = 220;  // 105.5
+    Player1Name.ColorB = 255;  // 119
+    OpenNameEntryForPlayer1();
+    EXPECT_TRUE(SliderKnobAt(10, 120, 24));
+    EXPECT_TRUE(SliderKnobAt(10, 145, 105));
+    EXPECT_TRUE(SliderKnobAt(10, 170, 119));
+    EXPECT_FALSE(SliderKnobAt(10, 145, 106)) << "one pixel on shows";
+}
+
+struct MoveCase {
+    const char* what;
+    int x, y;
+    std::uint32_t buttons;
+    std::vector<int> colour;  // red, green, blue afterwards, from (100, 220, 100)
+    int sliderY;              // of the slider redrawn with its knob on x; 0 for none
+};
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class ColourMoves : public NameEntryTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(ColourMoves, CountOnlyInARowWithTheLeftButtonAlone) {
+    const MoveCase& c = GetParam();
+    OpenNameEntryForPlayer1();
+    SendMouse(platform::MessageType::MouseMove, c.x, c.y, c.buttons);
+    EXPECT_EQ((std::vector{EditPlayer.ColorR, EditPlayer.ColorG, EditPlayer.ColorB}), c.colour)
+        << c.what;
+    if (c.sliderY != 0) {
+        EXPECT_TRUE(SliderKnobAt(10, c.sliderY, c.x)) << c.what;
+    }
+}
+
+constexpr std::uint32_t kLeft = platform::kLeftButton;
+const std::vector<int> kUnchanged{100, 220, 100};
+INSTANTIATE_TEST_SUITE_P(
+    Moves, ColourMoves,
+    ::testing::Values(
+        MoveCase{"red, left of the track", 21, 130, kLeft, kUnchanged, 0},
+        MoveCase{"red, its left end on the top row", 22, 121, kLeft, {2, 220, 100}, 120},
+        MoveCase{"red, its right end on the bottom row", 118, 141, kLeft, {252, 220, 100}, 120},
+        MoveCase{"red, right of the track", 119, 130, kLeft, kUnchanged, 0},
+        MoveCase{"above the red row", 70, 120, kLeft, kUnchanged, 0},
+        MoveCase{"below the red row", 70, 142, kLeft, kUnchanged, 0},
+        MoveCase{"above the green row", 70, 145, kLeft, kUnchanged, 0},
+        MoveCase{"green, top row", 70, 146, kLeft, {100, 127, 100}, 145},
+        MoveCase{"green, bottom row", 70, 166, kLeft, {100, 127, 100}, 145},
+        MoveCase{"between green and blue", 70, 168, kLeft, kUnchanged, 0},
+        MoveCase{"blue, top row", 70, 171, kLeft, {100, 220, 127}, 170},
+        MoveCase{"blue, bottom row", 70, 191, kLeft, {100, 220, 127}, 170},
+        MoveCase{"below the blue row", 70, 192, kLeft, kUnchanged, 0},
+        MoveCase{"Ctrl held", 70, 130, kLeft | platform::kControlKey, kUnchanged, 0},
+        MoveCase{"both buttons", 70, 130, kLeft | platform::kRightButton, kUnchanged, 0},
+        MoveCase{"no button", 70, 130, 0, kUnchanged, 0}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(NameEntryTest, TheCaretGoesWithTheFocusAndComesBackAtItsPlace) {
+    OpenNameEntryForPlayer1();
+    Type("ab");
+    Send(platform::MessageType::KillFocus);
+    EXPECT_EQ(vd::Caret().window, nullptr);
+    Send(platform::MessageType::SetFocus);
+    const vd::CaretState caret = vd::Caret();
+    EXPECT_EQ(caret.window, Windows.ball);
+    EXPECT_TRUE(caret.visible);
+    EXPECT_EQ((std::vector{caret.x, caret.y, caret.width, caret.height}),
+              (std::vector{22 + 2 * MenuState.charWidth, 65, MenuState.charWidth, 22}));
+}
+
+// Delete and Page Up blank the name at once but the field only at its next redraw.
+TEST_F(NameEntryTest, TheEditingKeysLeaveTheFieldAsItWasUntilTheNextCharacter) {
+    OpenNameEntryForPlayer1();
+    Type("  c");
+    const int cellLeft = 20 + 2 * MenuState.charWidth;
+    const platform::Rect thirdCell{cellLeft, 62, cellLeft + MenuState.charWidth, 90};
+    const platform::Color colour = PlayerColour(EditPlayer);
+    ASSERT_GT(CountWindowPixels(thirdCell, colour), 0);
+    Press(platform::kKeyDelete);
+    EXPECT_EQ(EditPlayer.Name[2], ' ');
+    EXPECT_GT(CountWindowPixels(thirdCell, colour), 0) << "not yet redrawn";
+    Press(platform::kKeyRight);
+    Press(platform::kKeyRight);
+    Type("x");
+    EXPECT_EQ(CountWindowPixels(thirdCell, colour), 0) << "redrawn with the blank";
+}
+
 }  // namespace
 }  // namespace name_pages_test

@@ -6,13 +6,28 @@
 #include <ostream>
 
 #include "render/primitives.h"
+#include "render/window_drawing.h"
 #include "store/options_file.h"
 #include "tests/options_pages/name_pages_fixture.h"
 
 namespace name_pages_test {
 namespace {
 
-using OptionsPageTest = NamePagesTest;
+class OptionsPageTest : public NamePagesTest {
+  protected:
+    // True when the key cap at (x, y) with the hide key drawn on it at (letterX, letterY) in the
+    // colour, drawn anew, leaves every pixel of the cap as it was shown.
+    static bool KeyCapShows(int x, int y, int letterX, int letterY, platform::Color colour) {
+        const platform::Rect cap{x, y - 4, x + 20, y + 18};
+        const std::vector<platform::Color> shown = WindowPixels(cap);
+        platform::SelectBitmap(Surfaces.spriteDcA, Surfaces.keyBitmap);
+        DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle window) {
+            platform::CopyBits(window, x, y, 20, 18, Surfaces.spriteDcA, 0, 0);
+        });
+        DrawCourierText(letterX, letterY, colour, Options.hideKey, 15, 500, 0);
+        return WindowPixels(cap) == shown;
+    }
+};
 
 TEST_F(OptionsPageTest, OpensAtThePanelWithTheOptionsAsTheyStand) {
     Options.promptForName = 0;
@@ -56,16 +71,16 @@ TEST_P(OptionsPageRows, ARowIsChosenByHeightAndATogglesRepaintsInPlace) {
     EXPECT_EQ(MenuState.optionsPageOpen, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OptionsPageRows,
-                         ::testing::Values(RowCase{21, &Options.sound}, RowCase{34, &Options.sound},
-                                           RowCase{35, nullptr}, RowCase{40, nullptr},
-                                           RowCase{41, &Options.promptForName},
-                                           RowCase{74, &Options.promptForName},
-                                           RowCase{100, nullptr},
-                                           RowCase{101, &MenuState.hideKeyPrompt},
-                                           RowCase{119, &MenuState.hideKeyPrompt},
-                                           RowCase{150, nullptr}, RowCase{210, nullptr}),
-                         [](const auto& info) { return "AtY" + std::to_string(info.param.y); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OptionsPageRows,
+    ::testing::Values(RowCase{21, &Options.sound}, RowCase{34, &Options.sound},
+                      RowCase{35, nullptr}, RowCase{40, nullptr},
+                      RowCase{41, &Options.promptForName}, RowCase{74, &Options.promptForName},
+                      RowCase{20, nullptr}, RowCase{75, nullptr}, RowCase{100, nullptr},
+                      RowCase{120, nullptr}, RowCase{101, &MenuState.hideKeyPrompt},
+                      RowCase{119, &MenuState.hideKeyPrompt}, RowCase{150, nullptr},
+                      RowCase{180, nullptr}, RowCase{210, nullptr}),
+    [](const auto& info) { return "AtY" + std::to_string(info.param.y); });
 
 TEST_F(OptionsPageTest, ASecondClickTogglesBack) {
     OpenOptionsPage();
@@ -158,6 +173,76 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"with Shift held", 118, 140, true, 6.0f},
                       DragCase{"above the track", 118, 130, false, 6.0f},
                       DragCase{"below the track", 118, 152, false, 6.0f}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(OptionsPageTest, TheKeyCapsShowTheHideKeyAndTheSliderItsLabels) {
+    OpenOptionsPage();
+    EXPECT_TRUE(KeyCapShows(10, 100, 16, 98, platform::MakeColor(0, 25, 0)));
+    EXPECT_FALSE(KeyCapShows(10, 100, 16, 98, platform::MakeColor(0, 50, 0))) << "colours tell";
+    EXPECT_GT(CountWindowPixels({145, 127, 245, 157}, kLabelBlack), 0) << "MOUSE SENSITIVITY";
+    ClickPanel(60, 110, 300);
+    EXPECT_GT(CountWindowPixels({30, 40, 210, 56}, kLabelBlack), 0) << "CURRENT HIDE KEY IS :";
+    EXPECT_TRUE(KeyCapShows(105, 65, 110, 63, platform::MakeColor(0, 50, 0)));
+}
+
+struct KnobCase {
+    float sensitivity;
+    int knobCentre;  // window x, truncated toward zero
+};
+void PrintTo(const KnobCase& c, std::ostream* out) {
+    *out << "sensitivity " << c.sensitivity;
+}
+
+class SensitivityKnob : public OptionsPageTest, public ::testing::WithParamInterface<KnobCase> {};
+
+TEST_P(SensitivityKnob, StandsWhereTheSensitivityPutsIt) {
+    Options.mouseSensitivity = GetParam().sensitivity;
+    OpenOptionsPage();
+    EXPECT_TRUE(SliderKnobAt(10, 130, GetParam().knobCentre));
+    EXPECT_FALSE(SliderKnobAt(10, 130, GetParam().knobCentre + 1)) << "one pixel on shows";
+}
+
+// 6.0 lies at 65.5 and 3.0 at 38.8: the knob's place is truncated, not rounded.
+INSTANTIATE_TEST_SUITE_P(Values, SensitivityKnob,
+                         ::testing::Values(KnobCase{6.0f, 65}, KnobCase{1.0f, 21},
+                                           KnobCase{12.0f, 119}, KnobCase{3.0f, 38}),
+                         [](const auto& info) { return "Knob" + std::to_string(info.index); });
+
+struct MoveCase {
+    const char* what;
+    int x, y;
+    std::uint32_t buttons;
+    float expected;  // the sensitivity afterwards; 6.0 is the value before
+};
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class SensitivityMoves : public OptionsPageTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(SensitivityMoves, CountOnlyOnTheTrackWithTheLeftButtonAlone) {
+    const MoveCase& c = GetParam();
+    OpenOptionsPage();
+    SendMouse(platform::MessageType::MouseMove, c.x, c.y, c.buttons);
+    EXPECT_FLOAT_EQ(Options.mouseSensitivity, c.expected) << c.what;
+    EXPECT_FLOAT_EQ(Options.mouseSensitivityInUse, c.expected) << c.what;
+    if (c.expected != 6.0f) {
+        EXPECT_TRUE(SliderKnobAt(10, 130, c.x)) << c.what;
+    }
+}
+
+constexpr std::uint32_t kLeft = platform::kLeftButton;
+INSTANTIATE_TEST_SUITE_P(
+    Moves, SensitivityMoves,
+    ::testing::Values(MoveCase{"left of the track", 21, 140, kLeft, 6.0f},
+                      MoveCase{"its left end", 22, 140, kLeft, 1.0f + 11.0f / 98.0f},
+                      MoveCase{"its right end", 118, 151, kLeft, 1.0f + 97.0f * 11.0f / 98.0f},
+                      MoveCase{"right of the track", 119, 140, kLeft, 6.0f},
+                      MoveCase{"its top row", 40, 131, kLeft, 1.0f + 19.0f * 11.0f / 98.0f},
+                      MoveCase{"no button", 40, 140, 0, 6.0f},
+                      MoveCase{"both buttons", 40, 140, kLeft | platform::kRightButton, 6.0f},
+                      MoveCase{"Ctrl held", 40, 140, kLeft | platform::kControlKey, 6.0f},
+                      MoveCase{"Shift held", 40, 140, kLeft | platform::kShiftKey, 6.0f}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 TEST_F(OptionsPageTest, TheChangedOptionsReachTheFileWhenThePlayerQuits) {

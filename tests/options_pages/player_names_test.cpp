@@ -45,6 +45,22 @@ INSTANTIATE_TEST_SUITE_P(GameTypes, PlayerNamePage,
                                            BestScorerCase{100, 2}),
                          [](const auto& info) { return "Mode" + std::to_string(info.param.mode); });
 
+// Player 1 edited in a two-player game and left with Enter: the names but no best scorer.
+TEST_F(PlayerNamesTest, PlayerNamePageNamesNoBestScorerOutsideTheStandardGames) {
+    for (Player* best : {&HighScoreTable.clockList[0], &HighScoreTable.to21List[0],
+                         &HighScoreTable.shotsList[0]}) {
+        std::snprintf(best->Name, sizeof best->Name, "%s", "Top Gun");
+    }
+    OpenTwoPlayerNames();
+    ClickPanel(250, 60);
+    Press(platform::kKeyEnter, '\r', 400);
+    ASSERT_EQ(MenuState.playerNamePageOpen, 1);
+    EXPECT_EQ(Game.shooter, 1);
+    EXPECT_EQ(Game.mode, 4);
+    EXPECT_GT(CountWindowPixels({15, 80, 230, 96}, kLabelBlack), 0);
+    EXPECT_EQ(CountWindowPixels({15, 110, 230, 126}, kBestScorerBlue), 0);
+}
+
 TEST_F(PlayerNamesTest, PlayerNamePageOkLeadsToTheGameIntroduction) {
     ChooseStandardGame(100);
     const std::uint32_t before = vd::Now();
@@ -73,6 +89,13 @@ TEST_F(PlayerNamesTest, ANameEnteredBeforeAStandardGameShowsOnThePlayerNamePage)
     EXPECT_EQ(MenuState.playerNamePageOpen, 1);
     EXPECT_TRUE(PanelIs(240, 180));
     EXPECT_GT(CountWindowPixels({15, 50, 230, 66}, PlayerColour(Player1Name)), 0);
+}
+
+TEST_F(PlayerNamesTest, TheScoreLimitKnobStandsWhereTheLimitPutsIt) {
+    Game.scoreLimit = 60;  // 110.6
+    ChooseTwoPlayerGame();
+    EXPECT_TRUE(SliderKnobAt(40, 75, 110));
+    EXPECT_FALSE(SliderKnobAt(40, 75, 111)) << "one pixel on shows";
 }
 
 TEST_F(PlayerNamesTest, TheScoreLimitPageShowsTheDefaultOf21) {
@@ -133,14 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScoreLimitOkCase{0, &MenuStateRecord::gameIntroPageOpen}),
     [](const auto& info) { return "Prompt" + std::to_string(info.param.prompt); });
 
-class TwoPlayerNamesTest : public PlayerNamesTest {
-  protected:
-    void OpenTwoPlayerNames() {
-        ChooseTwoPlayerGame();
-        ClickPanel(100, 130);
-        ASSERT_EQ(MenuState.twoPlayerNamesPageOpen, 1);
-    }
-};
+using TwoPlayerNamesTest = PlayerNamesTest;
 
 TEST_F(TwoPlayerNamesTest, ShowsBothNamesInTheirColours) {
     Player2Name.ColorR = 200;
