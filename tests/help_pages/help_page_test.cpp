@@ -23,6 +23,14 @@ TEST_F(HelpPagesTest, TheHelpMenuShowsItsHeadingTopicsAndOkButton) {
     EXPECT_GT(CountWindowPixels({143, 265, 170, 285}, kOkRaised), 0);
 }
 
+TEST_F(HelpPagesTest, EveryTopicIsUnderlinedAsALink) {
+    OpenHelpPage();
+    for (const int lineY : kTopicLines) {
+        EXPECT_GE(LongestRun(lineY, lineY + 18, kHelpBody), 100) << lineY;
+    }
+    EXPECT_LT(LongestRun(10, 45, kHelpHeading), 40) << "the heading is not underlined";
+}
+
 struct TopicCase {
     int y;
     std::int32_t MenuStateRecord::*opens;  // nullptr: nothing happens
@@ -66,18 +74,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "AtY" + std::to_string(info.param.y); });
 
 TEST_F(HelpPagesTest, ThePointerShowsTheHandOverATopicAndTheArrowElsewhere) {
-    const bool handExists = platform::LoadCursorResource("HARROW") != nullptr;
+    ASSERT_NE(platform::LoadCursorResource("HARROW"), nullptr) << "the hand is built in";
     OpenHelpPage();
     MovePointer(150, 55);
-    if (handExists) {
-        EXPECT_EQ(CursorShown(), "HARROW");
-    }
+    EXPECT_EQ(CursorShown(), "HARROW");
     MovePointer(150, 80);  // the empty band
     EXPECT_EQ(CursorShown(), "arrow");
     MovePointer(10, 230);
-    if (handExists) {
-        EXPECT_EQ(CursorShown(), "HARROW");
-    }
+    EXPECT_EQ(CursorShown(), "HARROW");
     MovePointer(150, 270);  // the OK band is no link
     EXPECT_EQ(CursorShown(), "arrow");
     EXPECT_EQ(MenuState.linkHover, 0);
@@ -111,6 +115,14 @@ TEST_F(HelpPagesTest, OkShowsThePressedButtonBeforeTheMainMenuPaints) {
     EXPECT_GT(CountWindowPixels({143, 265, 170, 285}, kOkPressed), 0);
     EXPECT_EQ(CountWindowPixels({143, 265, 170, 285}, kOkRaised), 0);
     EXPECT_EQ(CursorShown(), "arrow");
+}
+
+TEST_F(HelpPagesTest, ATopicOpensAfterAShortPause) {
+    OpenHelpPage();
+    const std::uint32_t before = vd::Now();
+    Send(platform::MessageType::LeftDown, 150, 105);
+    EXPECT_EQ(vd::Now() - before, 50u);
+    EXPECT_EQ(MenuState.helpShotPageOpen, 1);
 }
 
 TEST_F(HelpPagesTest, TheHelpMenuLetsKeysThrough) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/menu_frame.h"
+#include "menu/page_blocks.h"
 #include "tests/help_pages/help_fixture.h"
 
 namespace help_test {
@@ -44,6 +45,7 @@ TEST_P(HelpTextPages, ThePageShowsItsTextOnTheHelpPanel) {
         EXPECT_EQ(CountWindowPixels({0, c.emptyTop, 305, c.emptyBot}, kHelpBody), 0);
     }
     EXPECT_EQ(CountWindowPixels({0, 0, 305, 300}, kHelpHeading), 0) << "no help menu left";
+    EXPECT_LT(LongestRun(0, 255, kHelpBody), 40) << "body text is not underlined";
 }
 
 TEST_P(HelpTextPages, OnlyTheOkBandLeavesThePage) {
@@ -85,6 +87,47 @@ TEST_F(HelpPagesTest, OkOnATextPageShowsThePressedButtonAndClearsEveryTextPage) 
     EXPECT_EQ(MenuState.aboutPageOpen, 0);
     EXPECT_EQ(MenuState.helpPageOpen, 1);
     EXPECT_EQ(CursorShown(), "arrow");
+}
+
+TEST_F(HelpPagesTest, TwoTextPagesAtOnceArePaintedInTheirFixedOrder) {
+    OpenHelpPage();
+    ClickPanel(150, 55);
+    ASSERT_EQ(MenuState.helpPlayPageOpen, 1);
+    MenuState.aboutPageOpen = 1;  // the about page comes last and is what stays on the panel
+    Send(platform::MessageType::Paint);
+    EXPECT_GT(CountWindowPixels({10, 10, 170, 45}, kLabelBlack), 0);
+    EXPECT_EQ(CountWindowPixels({0, 0, 305, 300}, kHelpBody), 0);
+}
+
+TEST_F(HelpPagesTest, ATextPageShowsTheHandOnlyWhileAMoveOverATopicIsUnanswered) {
+    OpenHelpPage();
+    ClickPanel(150, 130);
+    ASSERT_EQ(MenuState.helpInternetPageOpen, 1);
+    MenuState.linkHover = 1;  // a hand asked for on the help menu, not yet shown
+    Send(platform::MessageType::SetCursor);
+    EXPECT_EQ(CursorShown(), "HARROW");
+    EXPECT_EQ(MenuState.linkHover, 0);
+    Send(platform::MessageType::SetCursor);
+    EXPECT_EQ(CursorShown(), "arrow");
+    MenuState.linkHover = 1;
+    Send(platform::MessageType::MouseMove, 150, 130);
+    EXPECT_EQ(MenuState.linkHover, 0) << "a move on a text page clears the marker";
+}
+
+// The help menu asks for a repaint when it places the panel; a text page takes the panel as it
+// stands and asks for none.
+TEST_F(HelpPagesTest, OnlyTheHelpMenuAsksForARepaintWhenItPlacesThePanel) {
+    OpenHelpPage();
+    ClickPanel(150, 155);
+    ASSERT_EQ(MenuState.helpOptionsPageOpen, 1);
+    platform::Message paint;
+    paint.window = Windows.ball;
+    paint.type = platform::MessageType::Paint;
+    platform::ValidateWindow(Windows.ball);
+    ASSERT_TRUE(HelpTextPageBlock(paint));
+    EXPECT_TRUE(platform::UpdateRect(Windows.ball).IsEmpty()) << "text page";
+    ASSERT_TRUE(HelpPageBlock(paint));
+    EXPECT_EQ(platform::UpdateRect(Windows.ball), (platform::Rect{0, 0, 305, 300})) << "menu";
 }
 
 TEST_F(HelpPagesTest, ATextPageShowsTheArrowEvenWhereTheHelpMenuHadATopic) {

@@ -94,12 +94,15 @@ TEST_P(InternetRows, ALinkRowOpensItsPageAndTheInternetPageStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, InternetRows,
-    ::testing::Values(LinkCase{11, "HighScor.htm", 20}, LinkCase{44, "HighScor.htm", 20},
-                      LinkCase{45, nullptr, 0}, LinkCase{70, nullptr, 0}, LinkCase{90, nullptr, 0},
-                      LinkCase{91, "", 100}, LinkCase{124, "", 100}, LinkCase{125, nullptr, 0},
+    ::testing::Values(LinkCase{10, nullptr, 0}, LinkCase{11, "HighScor.htm", 20},
+                      LinkCase{44, "HighScor.htm", 20}, LinkCase{45, nullptr, 0},
+                      LinkCase{70, nullptr, 0}, LinkCase{90, nullptr, 0}, LinkCase{91, "", 100},
+                      LinkCase{124, "", 100}, LinkCase{125, nullptr, 0}, LinkCase{130, nullptr, 0},
                       LinkCase{131, "Transfer.htm", 140}, LinkCase{164, "Transfer.htm", 140},
+                      LinkCase{165, nullptr, 0}, LinkCase{170, nullptr, 0},
                       LinkCase{171, "FeedTop.htm", 180}, LinkCase{204, "FeedTop.htm", 180},
-                      LinkCase{205, nullptr, 0}, LinkCase{245, nullptr, 0}),
+                      LinkCase{205, nullptr, 0}, LinkCase{210, nullptr, 0},
+                      LinkCase{245, nullptr, 0}),
     [](const auto& info) { return "AtY" + std::to_string(info.param.y); });
 
 TEST_F(HelpPagesTest, AClickOnALinkShowsTheHighlightAndThePressedButtonFirst) {
@@ -115,9 +118,11 @@ TEST_F(HelpPagesTest, AClickOnALinkShowsTheHighlightAndThePressedButtonFirst) {
     EXPECT_EQ(vd::PagesOpened().size(), 1u);
 }
 
-TEST_F(HelpPagesTest, LastMenuReturnsToTheMainMenu) {
+class LastMenuRows : public HelpPagesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LastMenuRows, LastMenuReturnsToTheMainMenu) {
     OpenInternetPage();
-    ClickPanel(2, 230);
+    ClickPanel(2, GetParam());
     EXPECT_EQ(MenuState.internetPageOpen, 0);
     EXPECT_EQ(MenuState.mainMenuOpen, 1);
     EXPECT_EQ(MenuState.menuOpen, 1);
@@ -125,6 +130,9 @@ TEST_F(HelpPagesTest, LastMenuReturnsToTheMainMenu) {
     EXPECT_EQ(platform::WindowRect(Windows.ball).Width(), 160) << "the main menu painted";
     EXPECT_EQ(platform::WindowRect(Windows.ball).Height(), 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, LastMenuRows, ::testing::Values(211, 230, 244),
+                         [](const auto& info) { return "AtY" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace help_test

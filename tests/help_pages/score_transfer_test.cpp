@@ -94,6 +94,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BestCase{"a full name", "ABCDEFGHIJKLMNOPQRST", 1, 2, 3, "000010000200003"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
+// A damaged list whose name has no terminator still sends no more than 20 characters.
+TEST_F(HelpPagesTest, ANameWithoutItsTerminatorIsCutAtTwentyCharacters) {
+    std::memset(HighScoreTable.clockList[0].Name, 'X', sizeof HighScoreTable.clockList[0].Name);
+    HighScoreTable.clockList[0].Score = 3;
+    const std::string entries = EntriesOf(BuildTransferText());
+    EXPECT_EQ(entries.substr(0, 27), Entry(std::string(20, 'X'), "00003"));
+}
+
 TEST_F(HelpPagesTest, TwoTransfersDifferOnlyInTheirFiller) {
     const std::string first = BuildTransferText();
     const std::string second = BuildTransferText();

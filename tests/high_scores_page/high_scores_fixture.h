@@ -61,6 +61,31 @@ class HighScoresPageTest : public menu_test::MenuTest {
         return same;
     }
 
+    // Whether the window shows the picture's piece from (sourceX, 0) at the rectangle, outside
+    // the piece's rows [skipTop, skipBottom) where a label is written and the page's stars.
+    static bool ShowsPicture(platform::BitmapHandle picture, int sourceX, const platform::Rect& at,
+                             int skipTop = 0, int skipBottom = 0) {
+        constexpr platform::Point kStars[] = {
+            {10, 10},  {60, 20},  {20, 80},  {150, 10},  {300, 60},  {470, 60},  {400, 10},
+            {450, 20}, {10, 380}, {50, 390}, {100, 385}, {410, 380}, {450, 390}, {470, 385}};
+        platform::SurfaceHandle source = platform::CreateMemorySurface();
+        platform::SelectBitmap(source, picture);
+        bool same = true;
+        for (int y = 0; y < at.Height(); ++y) {
+            if (y >= skipTop && y < skipBottom) continue;
+            for (int x = 0; x < at.Width(); ++x) {
+                const platform::Point p{at.left + x, at.top + y};
+                bool star = false;
+                for (const platform::Point s : kStars) star = star || (s.x == p.x && s.y == p.y);
+                if (star) continue;
+                same = same && vd::WindowPixel(Windows.ball, p.x, p.y) ==
+                                   platform::GetPixel(source, sourceX + x, y);
+            }
+        }
+        platform::DeleteSurface(source);
+        return same;
+    }
+
     // Whether the window rows [top, top + rows) show the panel buffer rows from sourceTop on,
     // across the list window's width.
     static bool WindowShowsBuffer(int top, int rows, int sourceTop) {

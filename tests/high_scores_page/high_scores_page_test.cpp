@@ -42,6 +42,54 @@ TEST_F(HighScoresPageTest, OpensInTheMiddleOfTheWorkAreaWithTheClockList) {
     EXPECT_TRUE(ShowsOvalCell(3, 0));
 }
 
+TEST_F(HighScoresPageTest, TheTitleArtworkAndTheRaisedBottomButtonsStandInTheirPlaces) {
+    OpenHighScoresPage();
+    ASSERT_NE(Surfaces.highScoresTitleBitmap, nullptr);
+    ASSERT_NE(Surfaces.rectButton2Bitmap, nullptr);
+    EXPECT_TRUE(ShowsPicture(Surfaces.highScoresTitleBitmap, 0, {85, 100, 415, 190}));
+    for (const int x : {61, 207, 353}) {
+        EXPECT_TRUE(ShowsPicture(Surfaces.rectButton2Bitmap, 0, {x, 360, x + 85, 390}, 7, 24)) << x;
+    }
+}
+
+// Each hint starts where its category puts it, and nothing of it stands further left.
+TEST_F(HighScoresPageTest, EachListHasItsHintAtItsOwnPlace) {
+    const platform::Color crimson = platform::MakeColor(176, 30, 55);
+    OpenHighScoresPage();
+    for (const auto& [category, hintX] :
+         {std::pair{2, 125}, std::pair{3, 100}, std::pair{1, 150}}) {
+        Click(kCategoryButtonAt[category - 1], 100);
+        ASSERT_EQ(MenuState.highScoreCategory, category);
+        EXPECT_GT(CountBufferPixels({hintX, 0, hintX + 25, 20}, crimson), 0) << category;
+        EXPECT_EQ(CountBufferPixels({0, 0, hintX, 40}, crimson), 0) << category;
+    }
+}
+
+struct PressCase {
+    platform::Point at;
+    int buttonX;
+    platform::Rect label;
+};
+
+// OK and Transfer hold their pressed button, its label in grey, for 200 ms before they act.
+TEST_F(HighScoresPageTest, OkAndTransferShowTheirPressedButtonsWhileTheyWait) {
+    const platform::Color grey = platform::MakeColor(100, 100, 100);
+    const platform::Color yellow = platform::MakeColor(234, 244, 38);
+    for (const PressCase& c : {PressCase{kOkAt, 61, {94, 367, 120, 385}},
+                               PressCase{kTransferAt, 353, {362, 367, 440, 385}}}) {
+        OpenHighScoresPage();
+        const std::uint32_t before = vd::Now();
+        Send(platform::MessageType::LeftDown, c.at.x, c.at.y);
+        EXPECT_EQ(vd::Now() - before, 200u) << c.buttonX;
+        EXPECT_GT(CountWindowPixels(c.label, grey), 0) << c.buttonX;
+        EXPECT_EQ(CountWindowPixels(c.label, yellow), 0) << c.buttonX;
+        EXPECT_TRUE(ShowsPicture(Surfaces.rectButton2Bitmap, 85,
+                                 {c.buttonX, 360, c.buttonX + 85, 390}, 7, 24))
+            << c.buttonX;
+        RunFor(100);
+    }
+}
+
 TEST_F(HighScoresPageTest, TheListPictureHoldsTheHintAndTheRowsInTheirColours) {
     OpenHighScoresPage();
     EXPECT_GT(CountBufferPixels({150, 0, 500, 20}, platform::MakeColor(176, 30, 55)), 0);
@@ -191,6 +239,21 @@ TEST_F(ResetTest, ResetAsksFirstAndLeavesEverythingStillMeanwhile) {
     EXPECT_EQ(MenuState.lightsFrame, frame) << "the lights stand still";
     EXPECT_TRUE(BoxShown());
     EXPECT_EQ(HighScoreTable.clockList[0].Score, 99);
+}
+
+// The box is drawn by the click itself, before the repaint it asks for.
+TEST_F(ResetTest, TheBoxShowsItsQuestionAndItsTwoButtonsAtOnce) {
+    OpenHighScoresPage();
+    Send(platform::MessageType::LeftDown, kResetAt.x, kResetAt.y);
+    EXPECT_EQ(MenuState.confirmReset, 1);
+    EXPECT_TRUE(BoxShown());
+    const platform::Color yellow = platform::MakeColor(234, 244, 38);
+    EXPECT_GT(CountWindowPixels({200, 170, 300, 190}, kBlack), 0) << "Are You Sure";
+    EXPECT_GT(CountWindowPixels({187, 205, 215, 222}, yellow), 0) << "Yes";
+    EXPECT_GT(CountWindowPixels({288, 205, 310, 222}, yellow), 0) << "No";
+    ASSERT_NE(Surfaces.rectButtonBitmap, nullptr);
+    for (const int x : {160, 255})
+        EXPECT_TRUE(ShowsPicture(Surfaces.rectButtonBitmap, 0, {x, 200, x + 85, 230}, 5, 22)) << x;
 }
 
 TEST_F(ResetTest, NoClosesTheBoxAndKeepsTheLists) {
