@@ -151,10 +151,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StillCase{"Ctrl held", false, true, false, 90, 31},
                       StillCase{"right button held too", false, false, true, 90, 31},
                       StillCase{"between the bands", false, false, false, 90, 50},
+                      StillCase{"just below the bands", false, false, false, 90, 42},
                       StillCase{"just above the bands", false, false, false, 90, 20},
                       StillCase{"left of the travel", false, false, false, 21, 31},
                       StillCase{"right of the travel", false, false, false, 119, 31}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// The top and the bottom row of a band both drag its slider.
+class BandEdges : public CustomizeTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BandEdges, TheEdgeRowsOfABandDragItsSlider) {
+    OpenCustomizePage();
+    const int y = SliderTrackY(kWind) + GetParam();
+    DragOnPanel(70, y, 90, y);
+    EXPECT_FLOAT_EQ(Tunables.wind, static_cast<float>(69.0 * 200.0 / 98.0 - 100.0));
+    EXPECT_EQ(KnobCentreOnScreen(kWind), 90);
+}
+
+INSTANTIATE_TEST_SUITE_P(TopAndBottom, BandEdges, ::testing::Values(1, 21));
 
 TEST_F(CustomizeTest, AClickOnASliderDoesNotMoveItsKnob) {
     OpenCustomizePage();
@@ -290,15 +304,61 @@ TEST_F(CustomizeTest, DefaultRebuildsABallOfAnotherSizeAtOnce) {
     EXPECT_EQ(MenuState.customizePageOpen, 1);
 }
 
+// The wind is moved off its default first, so that a click taken for Default would show.
 TEST_F(CustomizeTest, ClicksBesideTheButtonsDoNothing) {
     OpenCustomizePage();
+    DragOnPanel(70, BandMiddle(kWind), 90, BandMiddle(kWind));
+    const float wind = Tunables.wind;
+    ASSERT_NE(wind, Tunables.windDefault);
     for (const platform::Point p :
          {platform::Point{20, 270}, platform::Point{105, 270}, platform::Point{120, 270},
-          platform::Point{215, 270}, platform::Point{60, 255}, platform::Point{170, 285}}) {
+          platform::Point{130, 270}, platform::Point{215, 270}, platform::Point{60, 255},
+          platform::Point{170, 255}, platform::Point{60, 285}, platform::Point{170, 285}}) {
         ClickPanel(p.x, p.y, 300);
         EXPECT_EQ(MenuState.customizePageOpen, 1) << p.x << "," << p.y;
         EXPECT_EQ(MenuState.menuOpen, 1) << p.x << "," << p.y;
+        EXPECT_EQ(Tunables.wind, wind) << p.x << "," << p.y;
     }
+}
+
+struct ButtonCorner {
+    int x, y;
+    bool ok;  // false: Default
+};
+
+class ButtonCorners : public CustomizeTest, public ::testing::WithParamInterface<ButtonCorner> {};
+
+TEST_P(ButtonCorners, TheCornersOfEachButtonCount) {
+    const ButtonCorner& c = GetParam();
+    OpenCustomizePage();
+    DragOnPanel(70, BandMiddle(kWind), 90, BandMiddle(kWind));
+    ClickPanel(c.x, c.y, c.ok ? 600 : 400);
+    EXPECT_EQ(MenuState.customizePageOpen, c.ok ? 0 : 1);
+    EXPECT_EQ(MenuState.menuOpen, c.ok ? 0 : 1);
+    if (!c.ok) {
+        EXPECT_EQ(Tunables.wind, Tunables.windDefault);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, ButtonCorners,
+                         ::testing::Values(ButtonCorner{21, 256, true},
+                                           ButtonCorner{104, 284, true},
+                                           ButtonCorner{131, 256, false},
+                                           ButtonCorner{214, 284, false}),
+                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// Default shows itself pressed, in grey, until the page paints itself again.
+TEST_F(CustomizeTest, DefaultIsDrawnPressedBeforeThePageRepaints) {
+    OpenCustomizePage();
+    const platform::Color yellow = platform::MakeColor(234, 244, 38);
+    const platform::Color grey = platform::MakeColor(100, 100, 100);
+    const platform::Rect defaultCaption = {146, 262, 214, 280};
+    Send(platform::MessageType::LeftDown, 170, 270);  // the paint it posts is not handled yet
+    EXPECT_GT(CountWindowPixels(defaultCaption, grey), 0);
+    EXPECT_EQ(CountWindowPixels(defaultCaption, yellow), 0);
+    EXPECT_GT(CountWindowPixels({53, 262, 100, 280}, yellow), 0) << "OK stays raised";
+    RunFor(100);
+    EXPECT_GT(CountWindowPixels(defaultCaption, yellow), 0) << "raised again";
 }
 
 }  // namespace
