@@ -1,5 +1,5 @@
-// What the game-over and game-intro pages share: a panel centred on the work area, text in
-// the game's own fonts, the red OK/GO! button, and the click that leaves the page.
+// What the game-over and game-intro pages share: a panel centred on the work area, the red
+// OK/GO! button, and the click that leaves the page.
 #include "menu/centred_page.h"
 
 #include "platform/font.h"
@@ -27,17 +27,6 @@ void PaintCentredPanel(int width, int height, int halfWidth, int halfHeight) {
     platform::MoveWindow(Windows.ball, Court.right / 2 - halfWidth, Court.bottom / 2 - halfHeight,
                          width, height, true);
     DrawMenuPanel(width, height);
-}
-
-void DrawFontText(int x, int y, platform::Color color, std::string_view text,
-                  platform::FontHandle font) {
-    text = text.substr(0, text.find('\0'));
-    if (text.empty()) return;
-    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle window) {
-        platform::SetTextColor(window, color);
-        platform::SelectFont(window, font);
-        platform::DrawText(window, x, y, text);
-    });
 }
 
 void DrawRedButton(int x, int y, int labelX, int labelY, std::string_view caption) {

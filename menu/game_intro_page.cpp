@@ -2,6 +2,7 @@
 #include "menu/centred_page.h"
 #include "menu/menu_frame.h"
 #include "menu/page_blocks.h"
+#include "render/primitives.h"
 #include "rules/standard_game.h"
 #include "shell/records.h"
 

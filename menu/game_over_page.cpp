@@ -6,6 +6,7 @@
 #include "menu/menu_frame.h"
 #include "menu/page_blocks.h"
 #include "platform/cursor.h"
+#include "render/primitives.h"
 #include "rules/resume_play.h"
 #include "shell/records.h"
 

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/primitives.h"
+#include "render/site_address.h"
 #include "render/window_drawing.h"
 #include "shell/records.h"
 #include "store/score_file.h"
@@ -200,7 +201,7 @@ void ClickPage(int x, int y) {
         PostPagePaint();
         PressBottomButton(kTransferButton);
         BuildAndCopyTransferText();
-        OpenSitePage("Transfer.htm");
+        OpenSitePage(kScoreTransferPage);
     }
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr int kRowPitch = 40;
 constexpr int kFirstButtonY = 10;
 constexpr int kFirstLabelY = 20;
-// A row answers from one pixel below its button's top to one above its bottom.
+// A row answers from one pixel below its button's top to its button's last row.
 constexpr int kRowTop = 11;
 constexpr int kRowBottom = 44;
 

@@ -13,6 +13,9 @@ void DrawCourierText(int x, int y, platform::Color color, std::string_view text,
 void DrawTickerText(int x, int y, platform::Color color, std::string_view text);  // y ignored
 void DrawNetText(int x, int y, platform::Color color, std::string_view text);
 void DrawPanelText(int x, int y, platform::Color color, std::string_view text);
+// On the ball window in one of the game's own fonts.
+void DrawFontText(int x, int y, platform::Color color, std::string_view text,
+                  platform::FontHandle font);
 
 // Panels and frames (left and top inclusive, right and bottom exclusive).
 void DrawMenuPanel(int width, int height);

@@ -71,3 +71,8 @@ void DrawNetText(int x, int y, platform::Color color, std::string_view text) {
 void DrawPanelText(int x, int y, platform::Color color, std::string_view text) {
     DrawSurfaceText(Surfaces.panelDc, x, y, color, UpToZero(text), Surfaces.fontLarge);
 }
+
+void DrawFontText(int x, int y, platform::Color color, std::string_view text,
+                  platform::FontHandle font) {
+    DrawWindowText(Windows.ball, x, y, color, UpToZero(text), font);
+}
