@@ -7,7 +7,7 @@
 #include "platform/window.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

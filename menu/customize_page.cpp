@@ -12,7 +12,7 @@
 #include "render/primitives.h"
 #include "render/window_drawing.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "menu/customize_sliders.h"
 
 #include "render/ball_sprite.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

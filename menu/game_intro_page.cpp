@@ -4,7 +4,7 @@
 #include "menu/page_blocks.h"
 #include "render/primitives.h"
 #include "rules/standard_game.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

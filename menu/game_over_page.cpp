@@ -8,7 +8,7 @@
 #include "platform/cursor.h"
 #include "render/primitives.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

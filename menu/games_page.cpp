@@ -4,7 +4,7 @@
 #include "menu/menu_frame.h"
 #include "menu/page_blocks.h"
 #include "menu/round_button_page.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

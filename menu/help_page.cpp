@@ -7,7 +7,7 @@
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

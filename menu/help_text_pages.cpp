@@ -9,7 +9,7 @@
 #include "menu/page_blocks.h"
 #include "platform/window.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

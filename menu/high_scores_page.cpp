@@ -10,7 +10,7 @@
 #include "render/primitives.h"
 #include "render/site_address.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "menu/site_pages.h"
 #include "render/primitives.h"
 #include "render/site_address.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

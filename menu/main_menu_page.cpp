@@ -8,7 +8,7 @@
 #include "menu/quit.h"
 #include "platform/cursor.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/types.h"
-#include "shell/menu_state.h"
-#include "shell/player.h"
+#include "state/menu_state.h"
+#include "state/player.h"
 
 // Leaves the calling page for the name entry of player 1 or 2: an all-blank name, the caret at
 // the left, the player's colour on the sliders; the caret is made on the set-focus that follows.

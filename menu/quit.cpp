@@ -3,7 +3,7 @@
 
 #include "menu/menu_frame.h"
 #include "platform/messages.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/options_file.h"
 
 void QuitFromMainMenu() {

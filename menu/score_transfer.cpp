@@ -6,9 +6,9 @@
 
 #include "platform/clipboard.h"
 #include "render/site_address.h"
-#include "shell/files.h"
-#include "shell/high_score_table.h"
-#include "shell/random.h"
+#include "state/files.h"
+#include "state/high_score_table.h"
+#include "state/random.h"
 #include "store/number_field.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/window.h"
 #include "render/title_screen.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

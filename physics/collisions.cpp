@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "physics/basket.h"
-#include "physics/game_sound.h"
 #include "platform/clock.h"
 #include "rules/settle_shot.h"
-#include "shell/random.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/random.h"
+#include "state/records.h"
 
 namespace {
 

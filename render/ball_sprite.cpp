@@ -9,7 +9,7 @@
 #include "platform/window.h"
 #include "render/graphics_loader.h"
 #include "render/transparent_draw.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/surface.h"
-#include "shell/random.h"
-#include "shell/records.h"
+#include "render/zone_lines.h"
+#include "state/random.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {

@@ -11,9 +11,5 @@ void InitStartValues();
 void InitTunables();
 void LoadBallSheet();
 
-// The colours of the shot-zone marks.
-inline constexpr platform::Color kZoneRed = platform::MakeColor(200, 24, 24);
-inline constexpr platform::Color kZoneBlue = platform::MakeColor(24, 24, 200);
-
 // Size of the compose surface and the panel buffer.
 inline constexpr int kComposeSize = 500;

@@ -10,7 +10,7 @@
 #include "render/primitives.h"
 #include "render/transparent_draw.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

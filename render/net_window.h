@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
-#include "shell/player.h"
+#include "state/player.h"
 
 // Repaints the whole net window.
 void DrawNetWindow();

@@ -2,7 +2,7 @@
 #include "platform/surface.h"
 #include "render/graphics_loader.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

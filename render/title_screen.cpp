@@ -4,7 +4,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/transparent_draw.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 void ShowTitleScreen() {
     // Loaded anew on every call: the title is shown rarely and not kept in memory.

@@ -2,11 +2,11 @@
 // two-player games, and the hand-over to the game-over page.
 #include "rules/game_rules.h"
 
-#include "physics/game_sound.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "rules/settle_shot.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "render/net_window.h"
 #include "render/ticker.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "rules/settle_shot.h"
 
 #include "physics/basket.h"
-#include "physics/game_sound.h"
 #include "render/net_window.h"
 #include "render/ticker.h"
 #include "rules/game_rules.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {

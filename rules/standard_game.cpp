@@ -3,7 +3,7 @@
 
 #include "render/ball_sprite.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

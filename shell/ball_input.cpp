@@ -11,11 +11,12 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/net_window_home.h"
 #include "render/swish.h"
 #include "render/window_drawing.h"
 #include "rules/settle_shot.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "store/options_file.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "shell/ball_input.h"
-#include "shell/records.h"
 #include "shell/teardown.h"
+#include "state/records.h"
 
 namespace {
 

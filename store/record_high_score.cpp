@@ -1,7 +1,7 @@
 // Entering a finished standard game's result into its high-score list.
-#include "shell/game.h"
-#include "shell/high_score_table.h"
-#include "shell/player.h"
+#include "state/game.h"
+#include "state/high_score_table.h"
+#include "state/player.h"
 #include "store/score_file.h"
 
 namespace {

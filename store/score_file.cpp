@@ -10,8 +10,8 @@
 
 #include "platform/types.h"
 #include "render/primitives.h"
-#include "shell/files.h"
-#include "shell/high_score_table.h"
+#include "state/files.h"
+#include "state/high_score_table.h"
 #include "store/data_file_access.h"
 #include "store/default_lists.h"
 #include "store/number_field.h"

@@ -10,8 +10,8 @@
 #include "platform/resources.h"
 #include "platform/virtual/virtual_desktop.h"
 #include "platform/window.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "tests/support/game_test.h"
 
 namespace rules_test {

@@ -1,7 +1,7 @@
 // The shared record of the three high-score lists, ten entries each, best first.
 #pragma once
 
-#include "shell/player.h"
+#include "state/player.h"
 
 struct HighScoreTableRecord {
     Player clockList[10];  // points in two minutes, highest first
