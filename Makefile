@@ -23,6 +23,7 @@ run: deps-run build
 
 test: deps
 	@scripts/check-includes.sh
+	@scripts/check-layers.sh
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@BUILD=$(BUILD) scripts/run-fuzz.sh

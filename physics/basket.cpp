@@ -2,8 +2,7 @@
 // test for a ball dropping through the hoop.
 #include "physics/basket.h"
 
-#include "render/swish.h"
-#include "rules/settle_shot.h"
+#include "physics/shot_events.h"
 #include "state/records.h"
 
 bool ReleaseCounts() {
@@ -29,6 +28,5 @@ void BasketTest(int centreX, int centreY) {
     const bool movingDown = static_cast<float>(Ball.lastY) > Ball.y;
     if (!(fitsBetweenEnds && inHoopBand && movingDown)) return;
     Game.basketMade = 1;
-    PlaySwishAnimation();
-    SettleShot();
+    BasketScored();
 }

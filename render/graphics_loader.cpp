@@ -1,4 +1,4 @@
-// The start-up loader: start values, settings' ranges, the score file and every surface.
+// The start-up loader: the start values and settings' ranges, then every picture and surface.
 #include "render/graphics_loader.h"
 
 #include "platform/clock.h"
@@ -7,7 +7,6 @@
 #include "render/zone_lines.h"
 #include "state/random.h"
 #include "state/records.h"
-#include "store/score_file.h"
 
 namespace {
 
@@ -179,13 +178,15 @@ void LoadBallSheet() {
     platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc, 0, 0);
 }
 
-void LoadGraphics() {
+void LoadStartValues() {
     Ball.size = 51;
     Ball.grabOffset = Ball.size / 2 - 12;
     Ball.radius = Ball.size / 2;
     InitStartValues();
     InitTunables();
-    ReadScoreFile();
+}
+
+void LoadGraphics() {
     LoadBallSheet();
     CreateBallSurfaces();
     ClearDragSamples();

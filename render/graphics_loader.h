@@ -3,10 +3,13 @@
 
 #include "platform/types.h"
 
-// The start-up loader: ball size, start values, tunables, the score file, then every surface.
+// The loader's first steps: the ball size, the start values (fonts and the generator's seed
+// with them) and the settings' defaults and ranges. Start-up reads the score file after them.
+void LoadStartValues();
+// Every picture and surface the game draws with, once the score file has been read.
 void LoadGraphics();
 
-// Steps of LoadGraphics.
+// Steps of LoadStartValues and LoadGraphics.
 void InitStartValues();
 void InitTunables();
 void LoadBallSheet();

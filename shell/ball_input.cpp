@@ -50,7 +50,7 @@ bool RimPointInsideReleasedBall(const RimPoint& point) {
 void GrabBall() {
     Ball.held = 1;
     Ball.atRest = 0;
-    if ((Game.mode == 3 || Game.mode == 4) && Game.shotPending == 1) SettleShot();
+    SettlePendingShot();
     platform::SetFocus(Windows.net);
     if (!platform::UpdateRect(Windows.net).IsEmpty() && Ball.nearNet == 0) DrawNetWindow();
     platform::SetFocus(Windows.ball);

@@ -16,6 +16,7 @@
 #include "shell/game_window_proc.h"
 #include "state/records.h"
 #include "store/options_file.h"
+#include "store/score_file.h"
 
 namespace {
 
@@ -137,6 +138,10 @@ bool StartGame() {
     ReadOptionsFile();
     Options.mouseSensitivityInUse = Options.mouseSensitivity;
     ShowTitleScreen();
+    // The score file between the two: default lists take their colours from the generator the
+    // start values seed, and a notice on the title is in the first capture the pictures take.
+    LoadStartValues();
+    ReadScoreFile();
     LoadGraphics();
     return true;
 }

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/types.h"
-#include "render/primitives.h"
 #include "state/files.h"
 #include "state/high_score_table.h"
+#include "state/notices.h"
 #include "store/data_file_access.h"
 #include "store/default_lists.h"
 #include "store/number_field.h"
@@ -58,10 +57,6 @@ bool TakeNumbers(std::span<const std::uint8_t> bytes, std::size_t offset, Player
     return TakeNumberField(bytes, offset + kFieldBytes, entry.ColorR) &&
            TakeNumberField(bytes, offset + 2 * kFieldBytes, entry.ColorG) &&
            TakeNumberField(bytes, offset + 3 * kFieldBytes, entry.ColorB);
-}
-
-void ShowCouldNotOpenFile() {
-    DrawLabel(5, 10, platform::MakeColor(0, 0, 0), "Could not open File");
 }
 
 // Set while ResetScoreFile reads its own file back, so that a file that cannot be read
