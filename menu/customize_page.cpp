@@ -4,6 +4,7 @@
 
 #include "menu/customize_sliders.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
@@ -90,8 +91,7 @@ void ChooseDefault() {
 
 // A customized game is free shooting from a fresh start, with the settings as they stand.
 void ChooseOk() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.customizePageOpen = 0;
+    SwitchPage(&MenuStateRecord::customizePageOpen, &MenuStateRecord::mainMenuOpen);
     DrawRectButton(kOkButton, true);
     platform::MoveWindow(Windows.ball, 0, 0, 0, 0, true);
     MenuPause(200);

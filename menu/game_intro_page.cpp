@@ -1,6 +1,7 @@
 // The last page before a game: the goal of the chosen game in two lines, and GO! to start it.
 #include "menu/centred_page.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "render/primitives.h"
 #include "rules/standard_game.h"
@@ -46,8 +47,7 @@ void PaintGameIntroPage() {
 
 // Whatever the mode, the click starts a game from fresh scores and the standard settings.
 void StartGameFromIntro() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.gameIntroPageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameIntroPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     MenuPause(200);
     StartStandardGame();

@@ -4,6 +4,7 @@
 
 #include "menu/centred_page.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "platform/cursor.h"
 #include "render/primitives.h"
@@ -54,8 +55,7 @@ void PaintGameOverPage() {
 
 // Consecutive shots go on after a new high score; every other game ends in free shooting.
 void LeaveGameOverPage() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.gameOverPageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameOverPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     platform::SetCursor(platform::StandardArrowCursor());
     MenuPause(200);

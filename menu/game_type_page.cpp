@@ -2,6 +2,7 @@
 #include <iterator>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/round_button_page.h"
 #include "state/records.h"
@@ -25,13 +26,11 @@ bool PromptForName() {
 // mode is set after the paint request, before that page paints, which reads it.
 void ChooseTimedGame(int mode) {
     if (PromptForName()) {
-        MenuState.playerNamePageOpen = 1;
-        MenuState.gameTypePageOpen = 0;
+        SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::playerNamePageOpen);
         PostPagePaint();
         MenuPause(100);
     } else {
-        MenuState.gameIntroPageOpen = 1;
-        MenuState.gameTypePageOpen = 0;
+        SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::gameIntroPageOpen);
         MenuPause(200);
         PostPagePaint();
     }
@@ -46,20 +45,16 @@ void ChooseGameTo21() {
 }
 
 void ChooseShotsInARow() {
-    if (PromptForName()) {
-        MenuState.playerNamePageOpen = 1;
-    } else {
-        MenuState.gameIntroPageOpen = 1;
-    }
-    MenuState.gameTypePageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameTypePageOpen, PromptForName()
+                                                       ? &MenuStateRecord::playerNamePageOpen
+                                                       : &MenuStateRecord::gameIntroPageOpen);
     MenuPause(200);
     PostPagePaint();
     Game.mode = kShotsInARow;
 }
 
 void ChooseLastMenu() {
-    MenuState.gameTypePageOpen = 0;
-    MenuState.gamesPageOpen = 1;
+    SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::gamesPageOpen);
     PostPagePaint();
     MenuPause(100);
 }

@@ -2,6 +2,7 @@
 // the transfer to the web site and OK back to the main menu.
 #include "menu/high_scores_list.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/score_transfer.h"
 #include "menu/site_pages.h"
@@ -189,8 +190,7 @@ void ClickPage(int x, int y) {
         }
     }
     if (kOkArea.Contains(x, y)) {
-        MenuState.mainMenuOpen = 1;
-        MenuState.highScoresPageOpen = 0;
+        SwitchPage(&MenuStateRecord::highScoresPageOpen, &MenuStateRecord::mainMenuOpen);
         PostPagePaint();
         PressBottomButton(kOkButton);
     } else if (kResetArea.Contains(x, y)) {

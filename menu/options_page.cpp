@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kPageWidth = 250;
 constexpr int kPageHeight = 230;
-constexpr int kPagePlaced = 2;  // the flag's value once the window stands at the panel
 
 constexpr platform::Color kOnGreen = platform::MakeColor(0, 150, 0);
 constexpr platform::Color kOffGrey = platform::MakeColor(100, 100, 100);
@@ -80,8 +80,10 @@ void DrawHideKeyBox() {
 
 void PaintOptionsPage() {
     // Only the first paint places the window, so a repaint after a toggle leaves it standing.
-    if (MenuState.optionsPageOpen != kPagePlaced) MoveBallWindowToPanel(kPageWidth, kPageHeight);
-    MenuState.optionsPageOpen = kPagePlaced;
+    if (!PagePlaced(&MenuStateRecord::optionsPageOpen)) {
+        MoveBallWindowToPanel(kPageWidth, kPageHeight);
+    }
+    MarkPagePlaced(&MenuStateRecord::optionsPageOpen);
     DrawMenuPanel(kPageWidth, kPageHeight);
     DrawOption(22, 20, "SOUND ", 105, Options.sound);
     DrawOption(62, 60, "PROMPT FOR NAME", 185, Options.promptForName);
@@ -122,8 +124,7 @@ void Toggle(std::int32_t& flag) {
 }
 
 void PressOk() {
-    MenuState.optionsPageOpen = 0;
-    MenuState.mainMenuOpen = 1;
+    SwitchPage(&MenuStateRecord::optionsPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     panel_button::DrawPressed(90, 180, 123, 185, "OK");
     MenuPause(200);

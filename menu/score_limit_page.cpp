@@ -1,5 +1,6 @@
 // The score limit page of the two-player game: two digits and a slider from 2 to 98 points.
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
@@ -53,12 +54,9 @@ void DragLimit(const platform::Message& message) {
 // With the name prompt on, the players' names come next; otherwise the game's introduction.
 void PressOk() {
     panel_button::DrawPressed(57, 110, 90, 115, "OK");
-    if (Options.promptForName == 1) {
-        MenuState.twoPlayerNamesPageOpen = 1;
-    } else {
-        MenuState.gameIntroPageOpen = 1;
-    }
-    MenuState.scoreLimitPageOpen = 0;
+    SwitchPage(&MenuStateRecord::scoreLimitPageOpen, Options.promptForName == 1
+                                                         ? &MenuStateRecord::twoPlayerNamesPageOpen
+                                                         : &MenuStateRecord::gameIntroPageOpen);
     PostPagePaint();
     MenuPause(200);
 }

@@ -27,11 +27,5 @@ void ShowTitleScreen() {
     platform::DeleteSurface(titleSurface);
     platform::DeleteBitmap(mask);
     platform::DeleteBitmap(title);
-
-    if (MenuState.titlePageOpen == 1) {
-        MenuState.menuOpen = 1;
-        MenuState.mainMenuOpen = 0;
-        MenuState.restoreBallSquare = 0;
-    }
     platform::ValidateWindow(Windows.ball);
 }

@@ -2,8 +2,7 @@
 // two-player games, and the hand-over to the game-over page.
 #include "rules/game_rules.h"
 
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "rules/menu_handover.h"
 #include "rules/settle_shot.h"
 #include "state/game_sound.h"
 #include "state/records.h"
@@ -58,15 +57,6 @@ void TrackShot(int reachOfBasket) {
 }
 
 }  // namespace
-
-void GameOverHandOver() {
-    MenuState.menuOpen = 1;
-    MenuState.restoreBallSquare = 1;
-    platform::PostMessage(Windows.ball, platform::MessageType::Paint);
-    platform::ShowWindow(Windows.net, platform::ShowCommand::Hide);
-    MenuState.mainMenuOpen = 0;
-    MenuState.gameOverPageOpen = 1;
-}
 
 void CheckGameRules() {
     switch (Game.mode) {

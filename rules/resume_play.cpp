@@ -8,6 +8,7 @@
 #include "render/net_window.h"
 #include "render/ticker.h"
 #include "render/window_drawing.h"
+#include "rules/menu_handover.h"
 #include "state/records.h"
 
 namespace {
@@ -72,8 +73,7 @@ void ResumePlay() {
     PlaceBallMidScreen();
     ThrowFreshBall();
     RepaintNetWindow();
-    MenuState.menuOpen = 0;
-    MenuState.restoreBallSquare = 1;
+    LeaveMenuForPlay();
     platform::SetFocus(Windows.ball);
     TickerStep(kStandardGamesOnlyMessage);
     DeriveRimHeights();

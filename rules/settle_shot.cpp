@@ -5,7 +5,7 @@
 #include "physics/basket.h"
 #include "render/net_window.h"
 #include "render/ticker.h"
-#include "rules/game_rules.h"
+#include "rules/menu_handover.h"
 #include "state/game_sound.h"
 #include "state/records.h"
 #include "store/score_file.h"

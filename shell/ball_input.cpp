@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "menu/menu_mode.h"
 #include "physics/flight.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -151,12 +152,12 @@ void ToggleHidden() {
 }
 
 void OpenMenu(bool fromNetWindow) {
-    MenuState.menuOpen = 1;
-    MenuState.restoreBallSquare = 1;
-    if (!fromNetWindow) MenuState.mainMenuOpen = 1;
-    platform::PostMessage(Windows.ball, platform::MessageType::Paint);
-    platform::ShowWindow(Windows.net, platform::ShowCommand::Hide);
-    if (fromNetWindow) platform::SetFocus(Windows.ball);
+    if (!fromNetWindow) {
+        EnterMenu(&MenuStateRecord::mainMenuOpen);
+        return;
+    }
+    ReopenMenu();
+    platform::SetFocus(Windows.ball);
 }
 
 void QuitByKey() {

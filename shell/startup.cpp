@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "menu/menu_dispatch.h"
+#include "menu/menu_mode.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
@@ -11,7 +12,6 @@
 #include "platform/window.h"
 #include "render/graphics_loader.h"
 #include "render/net_window_home.h"
-#include "render/title_screen.h"
 #include "shell/frame_step.h"
 #include "shell/game_window_proc.h"
 #include "state/records.h"
@@ -137,7 +137,7 @@ bool StartGame() {
     Options.mouseSensitivity = 6.0f;
     ReadOptionsFile();
     Options.mouseSensitivityInUse = Options.mouseSensitivity;
-    ShowTitleScreen();
+    ShowTitlePage();
     // The score file between the two: default lists take their colours from the generator the
     // start values seed, and a notice on the title is in the first capture the pictures take.
     LoadStartValues();

@@ -12,6 +12,7 @@
 #include "platform/font.h"
 #include "platform/surface.h"
 #include "rules/game_rules.h"
+#include "rules/menu_handover.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace games_pages_test {

@@ -41,6 +41,7 @@ inline void PaintTestBall() {
 inline void EnterPlay() {
     MenuState.menuOpen = 0;
     MenuState.titlePageOpen = 0;
+    MenuState.mainMenuOpen = 1;
     SeedRandom(kSeed);
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
     MoveNetWindowHome();
