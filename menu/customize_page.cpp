@@ -98,7 +98,7 @@ void ChooseOk() {
     Game.clock = 0;
     Player1Name.Score = 0;
     Player2Name.Score = 0;
-    Game.mode = 0;
+    Game.mode = kFreeShooting;
     if (MenuState.ballSizeChanged == 1) RescaleBallSheet();
     ResumePlay();
 }

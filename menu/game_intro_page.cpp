@@ -19,16 +19,16 @@ struct IntroLine {
 };
 
 struct GameIntro {
+    GameMode mode;
     IntroLine first;
     IntroLine second;
 };
 
-// By Game.mode, from the two-minute clock (1) to the two-player game (4).
 constexpr GameIntro kIntros[] = {
-    {{15, 10, "Make as many points as"}, {25, 35, "you can in 2 minutes!"}},
-    {{15, 10, "Score 21 points or more"}, {25, 35, "as fast as you can!"}},
-    {{15, 10, "Make as many shots in"}, {25, 35, "a row as you can!"}},
-    {{20, 10, "Top of Scoreboard shows"}, {15, 35, "which PLAYER is shooting!"}},
+    {kClockGame, {15, 10, "Make as many points as"}, {25, 35, "you can in 2 minutes!"}},
+    {kGameTo21, {15, 10, "Score 21 points or more"}, {25, 35, "as fast as you can!"}},
+    {kShotsInARow, {15, 10, "Make as many shots in"}, {25, 35, "a row as you can!"}},
+    {kTwoPlayers, {20, 10, "Top of Scoreboard shows"}, {15, 35, "which PLAYER is shooting!"}},
 };
 
 void DrawIntroLine(const IntroLine& line) {
@@ -38,9 +38,10 @@ void DrawIntroLine(const IntroLine& line) {
 // Free shooting has no lines of its own: the page then shows only the button.
 void PaintGameIntroPage() {
     PaintCentredPanel(kPageWidth, kPageHeight, 142, 55);
-    if (Game.mode >= 1 && Game.mode <= 4) {
-        DrawIntroLine(kIntros[Game.mode - 1].first);
-        DrawIntroLine(kIntros[Game.mode - 1].second);
+    for (const GameIntro& intro : kIntros) {
+        if (intro.mode != Game.mode) continue;
+        DrawIntroLine(intro.first);
+        DrawIntroLine(intro.second);
     }
     DrawRedButton(90, 70, 123, 75, "GO!");
 }

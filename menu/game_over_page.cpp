@@ -18,11 +18,6 @@ constexpr int kPageHeight = 150;
 constexpr platform::Color kMagenta = platform::MakeColor(255, 0, 255);
 constexpr platform::Color kDarkRed = platform::MakeColor(150, 0, 0);
 
-constexpr int kClockGame = 1;
-constexpr int kGameTo21 = 2;
-constexpr int kShotsInARow = 3;
-constexpr int kTwoPlayers = 4;
-
 void DrawGameOver() {
     DrawFontText(40, 10, kMagenta, "GAME OVER!", Surfaces.fontLarge);
 }
@@ -40,7 +35,7 @@ void DrawWinner() {
 // The page is shown once per game end: its paint takes the result and clears it.
 void PaintGameOverPage() {
     PaintCentredPanel(kPageWidth, kPageHeight, 140, 75);
-    if (Game.mode == kClockGame || Game.mode == kGameTo21) DrawGameOver();
+    if (IsTimedGame(Game.mode)) DrawGameOver();
     if (Game.newHighScore == 1) {
         DrawFontText(10, 50, kDarkGreen, "Congradulations you made", Surfaces.fontBold);
         DrawFontText(25, 70, kDarkGreen, "The HIGH SCORE list!", Surfaces.fontBold);
@@ -59,7 +54,7 @@ void LeaveGameOverPage() {
     PostPagePaint();
     platform::SetCursor(platform::StandardArrowCursor());
     MenuPause(200);
-    if (Game.mode != kShotsInARow) Game.mode = 0;
+    if (Game.mode != kShotsInARow) Game.mode = kFreeShooting;
     ResumePlay();
 }
 

@@ -14,9 +14,6 @@ constexpr int kPanelHeight = 175;
 
 // The rows' order on screen is not the order of the mode numbers (1, 3, 2).
 constexpr const char* kLabels[] = {"2 MIN CLOCK", "CONSECUTIVE SHOTS", "GAME TO 21", "LAST MENU"};
-constexpr int kClockGame = 1;
-constexpr int kGameTo21 = 2;
-constexpr int kShotsInARow = 3;
 
 bool PromptForName() {
     return Options.promptForName != 0;
@@ -24,7 +21,7 @@ bool PromptForName() {
 
 // The clock and the game to 21: the name page after 100 ms, or the intro after 200 ms. The
 // mode is set after the paint request, before that page paints, which reads it.
-void ChooseTimedGame(int mode) {
+void ChooseTimedGame(GameMode mode) {
     if (PromptForName()) {
         SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::playerNamePageOpen);
         PostPagePaint();

@@ -26,7 +26,7 @@ void ChooseStandard() {
 void ChooseTwoPlayer() {
     PostPagePaint();
     SwitchPage(&MenuStateRecord::gamesPageOpen, &MenuStateRecord::scoreLimitPageOpen);
-    Game.mode = 4;
+    Game.mode = kTwoPlayers;
 }
 
 // The customize page opens with its ball-size mark cleared and its first slider move skipped.

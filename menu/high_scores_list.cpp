@@ -29,15 +29,10 @@ constexpr int kFullReveal = 150;
 constexpr int kLastScroll = 450;
 constexpr int kCategories = 3;
 
+// Any category but the three shows the two-minute clock's list.
 const Player* ListOf(int category) {
-    switch (category) {
-        case 2:
-            return HighScoreTable.to21List;
-        case 3:
-            return HighScoreTable.shotsList;
-        default:
-            return HighScoreTable.clockList;
-    }
+    const Player* list = HighScoreList(category);
+    return list != nullptr ? list : HighScoreTable.clockList;
 }
 
 // The game to 21 counts seconds; the list shows them as m:ss.

@@ -60,16 +60,16 @@ void TrackShot(int reachOfBasket) {
 
 void CheckGameRules() {
     switch (Game.mode) {
-        case 1:
+        case kClockGame:
             CheckClockGame();
             break;
-        case 2:
+        case kGameTo21:
             CheckGameTo21();
             break;
-        case 3:
+        case kShotsInARow:
             TrackShot(240);
             break;
-        case 4:
+        case kTwoPlayers:
             TrackShot(250);
             break;
         default:

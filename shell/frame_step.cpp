@@ -27,7 +27,7 @@ constexpr std::uint32_t kRestRedrawWaitMs = 60;
 void AdvanceClock(std::uint32_t frameStart) {
     if (frameStart - Game.secondTick < kSecondMs) return;
     Game.secondTick = platform::TickCount();
-    if (Game.mode == 1 || Game.mode == 2) {
+    if (IsTimedGame(Game.mode)) {
         ++Game.clock;
         UpdateClockDigits();
     }
@@ -93,7 +93,7 @@ void FrameStep() {
     if (Ball.atRest == 1) KeepRestingBallIntact();
     SelectRotationFrame(frameStart);
     TickerStep(0);
-    if (Game.mode > 0) CheckGameRules();
+    if (Game.mode != kFreeShooting) CheckGameRules();
     PaceFrame(frameStart);
     KeepNetWindowIntact();
 }

@@ -12,16 +12,7 @@ struct ListChoice {
 };
 
 ListChoice ListOfCurrentGame() {
-    switch (Game.mode) {
-        case 1:
-            return {HighScoreTable.clockList, false};
-        case 2:
-            return {HighScoreTable.to21List, true};
-        case 3:
-            return {HighScoreTable.shotsList, false};
-        default:
-            return {};
-    }
+    return {HighScoreList(Game.mode), Game.mode == kGameTo21};
 }
 
 }  // namespace

@@ -21,10 +21,9 @@ constexpr std::size_t kNameBytes = 20;
 constexpr std::size_t kFieldBytes = 5;
 constexpr std::size_t kNumbersStart = 600;
 
-// The lists in file order.
+// The lists in file order: the two-minute clock, the game to 21, the shots in a row.
 Player* ListInFileOrder(HighScoreTableRecord& table, int list) {
-    Player* lists[3] = {table.clockList, table.to21List, table.shotsList};
-    return lists[list];
+    return HighScoreList(kClockGame + list, table);
 }
 
 void AppendNumberField(std::vector<std::uint8_t>& bytes, std::int32_t value) {
