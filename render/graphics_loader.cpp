@@ -7,6 +7,7 @@
 #include "render/zone_lines.h"
 #include "state/random.h"
 #include "state/records.h"
+#include "state/shot_zone.h"
 
 namespace {
 
@@ -123,9 +124,7 @@ void InitStartValues() {
     Ball.prevWinY = Ball.winY = 133;
     Ball.vx = Ball.vx0 = static_cast<float>(Court.pixelsPerMetre * 9.3);
     Ball.vy = Ball.vy0 = static_cast<float>(Court.pixelsPerMetre * 9.5);
-    Court.closeLineX = Court.right - 550;
-    Court.zoneTop = Court.bottom - 370;
-    Court.threePointX = Court.closeLineX - 150;
+    PlaceDefaultShotZone();
     Court.lineWidth = 5;
     Court.netElevation = 205;
     CreateFonts();

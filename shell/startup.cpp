@@ -15,6 +15,7 @@
 #include "shell/frame_step.h"
 #include "shell/game_window_proc.h"
 #include "state/records.h"
+#include "state/shot_zone.h"
 #include "store/options_file.h"
 #include "store/score_file.h"
 
@@ -41,10 +42,8 @@ void MeasureWorkArea() {
     const platform::Rect workArea = platform::WorkArea();
     Court.right = workArea.right;
     Court.bottom = workArea.bottom;
-    Court.closeLineX = Court.right - 550;
-    Court.zoneTop = Court.bottom - 400;
+    PlaceFirstShotZone();
     Court.lineWidth = 5;
-    Court.threePointX = Court.right - 700;
 }
 
 // Without its windows the game cannot run: say so once and give up.
