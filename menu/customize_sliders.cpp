@@ -3,6 +3,7 @@
 #include "menu/customize_sliders.h"
 
 #include "render/ball_sprite.h"
+#include "render/primitives.h"
 #include "state/records.h"
 #include "state/shot_zone.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr double kTravel = 98.0;
 // Track position 0 of the knob lies at this panel column.
-constexpr double kTravelOrigin = 21.0;
+constexpr int kLowEndX = 21;
+constexpr double kTravelOrigin = kLowEndX;
 constexpr int kFirstTrackY = 20;
 constexpr int kSliderSpacing = 40;
 
@@ -91,12 +93,10 @@ const char* SliderLabel(int slider) {
     return kSliders[slider].label;
 }
 
+// Ends that meet (a work area too low for the net's range) leave the knob at the left end.
 int KnobCentreX(int slider) {
-    const double shown = Tunables.*kSliders[slider].shown;
-    const double span = Span(slider);
-    // Ends that meet (a work area too low for the net's range) leave the knob at the left end.
-    const double fraction = span != 0.0 ? (shown - LeftEnd(slider)) / span : 0.0;
-    return static_cast<int>(fraction * kTravel + kTravelOrigin);
+    return SliderKnobX(static_cast<double>(Tunables.*kSliders[slider].shown), LeftEnd(slider),
+                       static_cast<double>(Tunables.*kSliders[slider].rightEnd), kLowEndX);
 }
 
 double SliderValueAt(int slider, int x) {

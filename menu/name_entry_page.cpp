@@ -104,7 +104,7 @@ void DrawTextField() {
 }
 
 int KnobCentre(int component) {
-    return static_cast<int>(static_cast<float>(component) / 255.0f * 98.0f + 21.0f);
+    return SliderKnobX(static_cast<float>(component), 0.0f, 255.0f, kSliderLeftX - 1);
 }
 
 void DrawSwatch() {

@@ -1,5 +1,4 @@
 // The options page: sound, the name prompt, the hide key with its box and the mouse sensitivity.
-#include <cmath>
 #include <string_view>
 
 #include "menu/menu_frame.h"
@@ -61,11 +60,8 @@ void DrawKeyCap(int x, int y, int letterX, int letterY, platform::Color letterCo
 
 // The knob's centre for the sensitivity; a value from a damaged file still lands on a pixel.
 int SensitivityKnobCentre() {
-    const float range = Options.mouseSensitivityMax - Options.mouseSensitivityMin;
-    const float centre =
-        21.0f + (Options.mouseSensitivity - Options.mouseSensitivityMin) / range * 98.0f;
-    if (!std::isfinite(centre)) return 21;
-    return static_cast<int>(std::fmax(-10000.0f, std::fmin(centre, 10000.0f)));
+    return SliderKnobX(Options.mouseSensitivity, Options.mouseSensitivityMin,
+                       Options.mouseSensitivityMax, kSliderLeftX - 1);
 }
 
 void DrawHideKeyBox() {

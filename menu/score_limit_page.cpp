@@ -27,8 +27,9 @@ void DrawLimitDigits() {
     });
 }
 
+// The limits 2..99 span the slider; its knob stands one pixel further right than the others'.
 int KnobCentre() {
-    return 50 + static_cast<int>(static_cast<float>(Game.scoreLimit - 2) / 97.0f * 98.0f + 2.0f);
+    return SliderKnobX(static_cast<float>(Game.scoreLimit), 2.0f, 99.0f, 52);
 }
 
 void PaintScoreLimitPage() {

@@ -1,4 +1,7 @@
 // The panel primitives: the menu panel, framed boxes, the slider and the stars.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/surface.h"
 #include "render/graphics_loader.h"
 #include "render/primitives.h"
@@ -12,6 +15,8 @@ constexpr int kFrameCount = 5;
 constexpr int kSliderWidth = 120;
 constexpr int kSliderHeight = 22;
 constexpr int kKnobSize = 20;
+constexpr int kKnobTravel = 98;
+constexpr int kFarthestKnob = 10000;
 
 struct Star {
     int x, y;
@@ -27,6 +32,15 @@ constexpr Star kStars[] = {
     {100, 385, platform::MakeColor(200, 200, 255)}, {410, 380, platform::MakeColor(150, 150, 255)},
     {450, 390, platform::MakeColor(125, 125, 255)}, {470, 385, platform::MakeColor(200, 200, 255)},
 };
+
+template <typename Real>
+int KnobX(Real value, Real low, Real high, int lowEndX) {
+    const Real span = high - low;
+    if (span == 0) return lowEndX;
+    const Real centre = static_cast<Real>(lowEndX) + (value - low) / span * kKnobTravel;
+    if (!std::isfinite(centre)) return lowEndX;
+    return static_cast<int>(std::clamp(centre, Real{-kFarthestKnob}, Real{kFarthestKnob}));
+}
 
 platform::SurfaceHandle BeginBallWindowDrawing() {
     Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
@@ -81,6 +95,14 @@ void DrawSlider(int x, int y, int knobX) {
     platform::SurfaceHandle dc = BeginBallWindowDrawing();
     platform::CopyBits(dc, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
     EndBallWindowDrawing();
+}
+
+int SliderKnobX(float value, float low, float high, int lowEndX) {
+    return KnobX(value, low, high, lowEndX);
+}
+
+int SliderKnobX(double value, double low, double high, int lowEndX) {
+    return KnobX(value, low, high, lowEndX);
 }
 
 void DrawStarfield() {

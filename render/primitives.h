@@ -26,5 +26,11 @@ platform::Color FrameBoxColor(int left);
 
 // A 120 x 22 slider at (x, y) of the ball window with the knob centred on knobX.
 void DrawSlider(int x, int y, int knobX);
+// The panel column on which a slider's knob is centred for value between the slider's ends:
+// lowEndX for low, 98 pixels to the right of it for high, truncated toward zero. Ends that meet,
+// or a value that makes no number, leave the knob at lowEndX; none lands beyond 10000 pixels.
+// Each slider takes the precision its value has always been computed in.
+int SliderKnobX(float value, float low, float high, int lowEndX);
+int SliderKnobX(double value, double low, double high, int lowEndX);
 // The fourteen stars around the high-score page's heading.
 void DrawStarfield();
