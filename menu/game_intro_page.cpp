@@ -3,6 +3,7 @@
 #include "menu/menu_frame.h"
 #include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "render/primitives.h"
 #include "rules/standard_game.h"
 #include "state/records.h"
@@ -43,7 +44,7 @@ void PaintGameIntroPage() {
         DrawIntroLine(intro.first);
         DrawIntroLine(intro.second);
     }
-    DrawRedButton(90, 70, 123, 75, "GO!");
+    panel_button::Draw(90, 70, 123, 75, "GO!");
 }
 
 // Whatever the mode, the click starts a game from fresh scores and the standard settings.

@@ -6,6 +6,7 @@
 #include "menu/menu_frame.h"
 #include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "platform/cursor.h"
 #include "render/primitives.h"
 #include "rules/resume_play.h"
@@ -41,7 +42,7 @@ void PaintGameOverPage() {
         DrawFontText(25, 70, kDarkGreen, "The HIGH SCORE list!", Surfaces.fontBold);
     }
     if (Game.mode == kTwoPlayers) DrawWinner();
-    DrawRedButton(90, 110, 123, 115, "OK");
+    panel_button::Draw(90, 110, 123, 115, "OK");
     Game.newHighScore = 0;
     Game.clock = 0;
     Player1Name.Score = 0;

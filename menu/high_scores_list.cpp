@@ -62,7 +62,7 @@ void DrawHint(int category) {
 
 void DrawRow(int row, const Player& entry, int category) {
     const int y = kFirstRowY + kRowHeight * row;
-    const platform::Color color = platform::MakeColor(entry.ColorR, entry.ColorG, entry.ColorB);
+    const platform::Color color = PlayerNameColour(entry);
     // The name with its blank padding, which draws nothing.
     DrawPanelText(kNameX, y, color, std::string_view(entry.Name, strnlen(entry.Name, 24)));
     for (const ListPiece& piece : ScorePieces(category, entry.Score))

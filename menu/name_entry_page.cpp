@@ -245,10 +245,6 @@ std::string_view PlayerNameText(const Player& player) {
     return std::string_view(player.Name, static_cast<std::size_t>(end - player.Name));
 }
 
-platform::Color PlayerNameColour(const Player& player) {
-    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
-}
-
 void LeaveNamesPageForGameIntro(PageFlag namesPage, int buttonX, int buttonY) {
     SwitchPage(namesPage, &MenuStateRecord::gameIntroPageOpen);
     // The OK caption stands 33 pixels right of and 5 below the button's corner on both pages.

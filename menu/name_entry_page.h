@@ -15,8 +15,6 @@ void OpenNameEntry(int player, PageFlag callingPage);
 
 // The name's characters up to its terminating zero, never more than the 20 of a name.
 std::string_view PlayerNameText(const Player& player);
-// The colour the player's name is drawn in.
-platform::Color PlayerNameColour(const Player& player);
 
 // OK on a names page whose OK button stands at (buttonX, buttonY): the game's introduction is
 // next, and the pressed button stays in view for 200 ms before the paint is asked for.

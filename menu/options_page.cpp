@@ -16,8 +16,6 @@ constexpr int kPageWidth = 250;
 constexpr int kPageHeight = 230;
 
 constexpr platform::Color kOnGreen = platform::MakeColor(0, 150, 0);
-constexpr platform::Color kOffGrey = platform::MakeColor(100, 100, 100);
-constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
 constexpr platform::Color kKeyCapText = platform::MakeColor(0, 25, 0);
 constexpr platform::Color kBoxKeyCapText = platform::MakeColor(0, 50, 0);
 constexpr platform::Color kBoxPrompt = platform::MakeColor(0, 100, 0);
@@ -49,7 +47,7 @@ void DrawOption(int lightY, int labelY, std::string_view label, int stateX, int 
     if (flag == 1) {
         DrawLabel(stateX, labelY, kOnGreen, "ON");
     } else {
-        DrawLabel(stateX, labelY, kOffGrey, "OFF");
+        DrawLabel(stateX, labelY, kCaptionGrey, "OFF");
     }
 }
 

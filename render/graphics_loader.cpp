@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/surface.h"
+#include "render/window_drawing.h"
 #include "render/zone_lines.h"
 #include "state/random.h"
 #include "state/records.h"
@@ -52,10 +53,9 @@ void CreateBallSurfaces() {
     Surfaces.composeBitmap = platform::CreateBitmap(kComposeSize, kComposeSize);
     Surfaces.composeDc = SurfaceHolding(Surfaces.composeBitmap);
     // Provisional: the title is on show now; leaving the title captures the real background.
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, Surfaces.scratchDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, ball, 0, 0);
+    });
 }
 
 void CreateZoneStrips() {

@@ -15,4 +15,3 @@ void DrawDigit(int x, int y, int d);
 
 // Whose name the scoreboard shows: player 1 when Game.shooter is 1, player 2 otherwise.
 const Player& CurrentShooter();
-platform::Color ShooterColor(const Player& shooter);

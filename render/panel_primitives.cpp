@@ -4,13 +4,13 @@
 
 #include "platform/surface.h"
 #include "render/graphics_loader.h"
+#include "render/palette.h"
 #include "render/primitives.h"
+#include "render/window_drawing.h"
 #include "state/records.h"
 
 namespace {
 
-constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
-constexpr platform::Color kBlack = platform::MakeColor(0, 0, 0);
 constexpr int kFrameCount = 5;
 constexpr int kSliderWidth = 120;
 constexpr int kSliderHeight = 22;
@@ -42,16 +42,6 @@ int KnobX(Real value, Real low, Real high, int lowEndX) {
     return static_cast<int>(std::clamp(centre, Real{-kFarthestKnob}, Real{kFarthestKnob}));
 }
 
-platform::SurfaceHandle BeginBallWindowDrawing() {
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    return Surfaces.scratchDc;
-}
-
-void EndBallWindowDrawing() {
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
-}
-
 }  // namespace
 
 platform::Color FrameBoxColor(int left) {
@@ -60,9 +50,9 @@ platform::Color FrameBoxColor(int left) {
 }
 
 void DrawFrameBox(int left, int top, int right, int bottom) {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::FrameRect(dc, {left, top, right, bottom}, FrameBoxColor(left));
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::FrameRect(ball, {left, top, right, bottom}, FrameBoxColor(left));
+    });
 }
 
 void DrawPanelFrameBox(int left, int top, int right, int bottom) {
@@ -70,16 +60,16 @@ void DrawPanelFrameBox(int left, int top, int right, int bottom) {
 }
 
 void DrawMenuPanel(int width, int height) {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::FillRect(dc, {1, 1, width - 1, height - 1}, kPanelFill);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::FillRect(ball, {1, 1, width - 1, height - 1}, kPanelFill);
+    });
     for (int i = 0; i < kFrameCount; ++i) DrawFrameBox(i, i, width - i, height - i);
 }
 
 void DrawSlider(int x, int y, int knobX) {
     platform::SelectBitmap(Surfaces.panelDc, Surfaces.panelBitmap);
-    platform::FillRect(Surfaces.panelDc, {0, 0, kComposeSize, kComposeSize}, kBlack);
-    platform::SetTextColor(Surfaces.panelDc, kBlack);  // 0 bits of the knob mask stay black
+    platform::FillRect(Surfaces.panelDc, {0, 0, kComposeSize, kComposeSize}, kLabelBlack);
+    platform::SetTextColor(Surfaces.panelDc, kLabelBlack);  // 0 bits of the knob mask stay black
     platform::SelectBitmap(Surfaces.spriteDcB, Surfaces.sliderBitmap);
     platform::CopyBits(Surfaces.panelDc, 0, 0, kSliderWidth, kSliderHeight, Surfaces.spriteDcB, 0,
                        0);
@@ -92,9 +82,9 @@ void DrawSlider(int x, int y, int knobX) {
     platform::CopyBits(Surfaces.panelDc, knobLeft, 1, kKnobSize, kKnobSize, Surfaces.spriteDcB, 0,
                        0, platform::RasterOp::Or);
 
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::CopyBits(dc, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::CopyBits(ball, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
+    });
 }
 
 int SliderKnobX(float value, float low, float high, int lowEndX) {
@@ -106,7 +96,7 @@ int SliderKnobX(double value, double low, double high, int lowEndX) {
 }
 
 void DrawStarfield() {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    for (const Star& star : kStars) platform::SetPixel(dc, star.x, star.y, star.color);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        for (const Star& star : kStars) platform::SetPixel(ball, star.x, star.y, star.color);
+    });
 }

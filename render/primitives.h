@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/types.h"
+#include "state/player.h"
 
 // Text; (x, y) is the top-left corner of the text cell; only the glyphs are painted.
 void DrawLabel(int x, int y, platform::Color color, std::string_view text);
@@ -16,6 +17,9 @@ void DrawPanelText(int x, int y, platform::Color color, std::string_view text);
 // On the ball window in one of the game's own fonts.
 void DrawFontText(int x, int y, platform::Color color, std::string_view text,
                   platform::FontHandle font);
+
+// The colour a player's name is drawn in, wherever it is shown.
+platform::Color PlayerNameColour(const Player& player);
 
 // Panels and frames (left and top inclusive, right and bottom exclusive).
 void DrawMenuPanel(int width, int height);

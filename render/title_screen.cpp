@@ -4,6 +4,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/transparent_draw.h"
+#include "render/window_drawing.h"
 #include "state/records.h"
 
 void ShowTitleScreen() {
@@ -19,10 +20,9 @@ void ShowTitleScreen() {
     platform::SurfaceHandle titleSurface = platform::CreateMemorySurface();
     platform::SelectBitmap(maskSurface, mask);
     platform::SelectBitmap(titleSurface, title);
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    DrawTransparent(Surfaces.scratchDc, 0, 0, w, h, maskSurface, 0, 0, titleSurface, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        DrawTransparent(ball, 0, 0, w, h, maskSurface, 0, 0, titleSurface, 0, 0);
+    });
     platform::DeleteSurface(maskSurface);
     platform::DeleteSurface(titleSurface);
     platform::DeleteBitmap(mask);

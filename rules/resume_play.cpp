@@ -6,6 +6,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/swish.h"
 #include "render/ticker.h"
 #include "render/window_drawing.h"
 #include "rules/menu_handover.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr int kStandardGamesOnlyMessage = 5;
-// The rim and net area of the net window, the clean background of the swish.
-constexpr int kSwishAreaX = 40;
-constexpr int kSwishAreaY = 238;
-constexpr int kSwishAreaWidth = 95;
-constexpr int kSwishAreaHeight = 125;
 
 // The menu pages borrow the two general picture sources; play needs their own pictures back.
 void SelectHomeBitmaps() {
@@ -52,10 +48,7 @@ void ThrowFreshBall() {
 }
 
 void RepaintNetWindow() {
-    DrawOnWindow(Windows.net, [](platform::SurfaceHandle window) {
-        platform::CopyBits(Surfaces.spriteDcA, 0, 0, kSwishAreaWidth, kSwishAreaHeight, window,
-                           kSwishAreaX, kSwishAreaY);
-    });
+    CaptureSwishBackground();
     DrawNetWindow();
 }
 
