@@ -89,7 +89,7 @@ class TitleTest : public GameDrawingTest, public ::testing::WithParamInterface<T
 TEST_P(TitleTest, IsCentredOverTheDesktop) {
     platform::BitmapHandle title = platform::LoadBitmapResource("TITLE");
     platform::BitmapHandle mask = platform::LoadBitmapResource("TITLMASK");
-    if (!title || !mask) GTEST_SKIP() << "no TITLE pictures among the resources";
+    ASSERT_TRUE(title && mask) << "the TITLE pictures are built in";
     const platform::Rect r = GetParam().expected;
     EXPECT_EQ(platform::WindowRect(Windows.ball), r);
 
