@@ -82,8 +82,14 @@ void Measure(const char* state, Programs programs, long windowMs,
     std::fflush(stdout);
 }
 
-bool Fail(const char* what) {
+bool Fail(const char* what, e2e::GameDriver* driver = nullptr) {
     std::fprintf(stderr, "game_states: %s\n", what);
+    if (driver) {
+        if (const auto ball = driver->BallWindow()) {
+            std::fprintf(stderr, "the ball window: %d,%d %dx%d%s\n", ball->x, ball->y, ball->width,
+                         ball->height, ball->mapped ? "" : " (not mapped)");
+        }
+    }
     return false;
 }
 
@@ -94,8 +100,8 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
     Measure("title", programs, windowMs, nullptr);
 
     if (!driver.LeaveTitle()) return Fail("the title did not go");
-    auto rest = driver.WaitForBallAtRest(30000);
-    if (!rest) return Fail("the ball did not come to rest");
+    auto rest = driver.WaitForBallAtRest(60000);
+    if (!rest) return Fail("the ball did not come to rest", &driver);
     PauseMs(500);
     Measure("rest", programs, windowMs, nullptr);
 
@@ -106,8 +112,8 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
             driver.Throw(*ball, 160, -420);
         }
     });
-    rest = driver.WaitForBallAtRest(30000);
-    if (!rest) return Fail("the ball did not come to rest after the throws");
+    rest = driver.WaitForBallAtRest(60000);
+    if (!rest) return Fail("the ball did not come to rest after the throws", &driver);
 
     driver.Grab(*rest);
     Measure("drag", programs, windowMs, [&](long end) {
@@ -118,8 +124,8 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
         }
     });
     desktop.Release(1);
-    rest = driver.WaitForBallAtRest(30000);
-    if (!rest) return Fail("the dragged ball did not come to rest");
+    rest = driver.WaitForBallAtRest(60000);
+    if (!rest) return Fail("the dragged ball did not come to rest", &driver);
 
     desktop.Key(XK_h);
     PauseMs(500);
@@ -159,6 +165,7 @@ int main(int argc, char** argv) {
     std::printf("%-16s %8s %8s %8s %8s %8s %9s  %-34s %6s %6s\n", "state", "game", "mover", "ratio",
                 "idle", "ratio", "wakeups/s", "game wake-ups/s by thread", "RSS", "peak");
     const bool ran = RunStates(desktop, Programs{*game, *mover, *idle}, seconds * 1000);
+    if (!game->Running()) std::fprintf(stderr, "game_states: the game ended early\n");
     const e2e::ProcessUse end = e2e::ReadProcessUse(game->pid());
     const e2e::ProcessUse moverEnd = e2e::ReadProcessUse(mover->pid());
     std::printf("peak RSS from start to the end: game %.1f MB, bare mover %.1f MB\n",

@@ -99,9 +99,10 @@ void WaitForNextBusyFrame(std::uint32_t frameStart) {
     const std::uint32_t firstFrame = frameStart + std::max(elapsed, kShortestFrameMs);
     const std::uint32_t busyFrame = GridFrameAtOrAfter(firstFrame, NextDueInPlay(firstFrame));
     if (busyFrame != firstFrame) platform::WaitForMessageOrTick(busyFrame);
+    // Woken at the busy frame, or a little after it: the frame starts now.
     const std::uint32_t now = platform::TickCount();
-    const std::uint32_t nextFrame = GridFrameAtOrAfter(firstFrame, now);
-    const std::uint32_t ahead = nextFrame - now;
+    if (now - busyFrame < 0x80000000u) return;
+    const std::uint32_t ahead = GridFrameAtOrAfter(firstFrame, now) - now;
     if (ahead != 0 && ahead < 0x80000000u) platform::Sleep(ahead);
 }
 

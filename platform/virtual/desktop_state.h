@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -58,7 +57,7 @@ struct DesktopState {
     std::vector<std::unique_ptr<Window>> allWindows;  // kept until the reset: handles stay unique
     std::vector<Window*> zOrder;                      // live windows, bottom first
     Window* focus = nullptr;
-    std::deque<Message> queue;
+    MessageRing queue;
 
     Point cursor;
     std::uint32_t buttons = 0;  // kLeftButton | kRightButton

@@ -39,7 +39,7 @@ bool GetMessage(Message& message) {
     return message.type != MessageType::Quit;
 }
 
-std::deque<Message>& window_model::MessageQueue() {
+MessageRing& window_model::MessageQueue() {
     return State().queue;
 }
 

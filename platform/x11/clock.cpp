@@ -2,7 +2,6 @@
 // frame is presented first, and events and clipboard requests are answered while asleep.
 #include <time.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/clock.h"
@@ -39,9 +38,9 @@ void Sleep(std::uint32_t milliseconds) {
             nanosleep(&pause, nullptr);
             continue;
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = std::min(timeout, blink);
+        timeout = x11::WaitTimeout(timeout);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
+        x11::RunDueTimers();
         x11::PresentAll();
     }
 }
