@@ -4,7 +4,6 @@
 
 #include <string>
 #include <vector>
-#include "platform/common/message_ring.h"
 
 #include "platform/messages.h"
 #include "platform/raster/bitmap_data.h"
@@ -63,17 +62,10 @@ void DropSurface(WindowModel& window);
 // Marks the window as going and sends it Destroy, once: false when it was going already.
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle);
 
-// Queues a message for a live window (or for no window, as Quit).
-void Enqueue(const Message& message);
-// Drops every message still waiting for a window that is going.
-void DropMessagesOf(WindowHandle window);
-// The next message without taking it: the oldest queued, else Paint for the window given.
-bool PeekNext(WindowHandle windowToPaint, Message& message);
-
-// Each backend provides these: the live window behind a handle, or nullptr; and its queue of
-// posted messages and input, oldest first.
+// Each backend provides these: the live window behind a handle, or nullptr; and the first
+// visible window, in order of creation, that has something to repaint.
 WindowModel* LiveWindowModel(WindowHandle handle);
-MessageRing& MessageQueue();
+WindowHandle WindowToPaint();
 
 }  // namespace window_model
 

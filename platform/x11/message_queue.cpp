@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/common/message_queue.h"
 #include "platform/messages.h"
 #include "platform/x11/x11_state.h"
 
@@ -13,26 +14,12 @@ namespace {
 
 using x11::State;
 
-// The first visible window, in order of creation, that has something to repaint.
-Window* WindowToPaint() {
-    for (const auto& window : State().windows) {
-        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
-            return window.get();
-        }
-    }
-    return nullptr;
-}
-
-bool MessageWaiting() {
-    return !State().queue.empty() || WindowToPaint() != nullptr;
-}
-
 // Presents, then blocks until a message waits or the due tick comes; the caret blinks on.
 void WaitUntil(std::optional<std::uint32_t> dueTick) {
     if (!State().display) return;
     x11::PresentAll();
     for (;;) {
-        if (MessageWaiting()) return;
+        if (window_model::SomethingWaits()) return;
         int timeout = -1;
         if (dueTick) {
             const std::uint32_t ahead = *dueTick - TickCount();
@@ -52,7 +39,7 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
 bool PeekMessage(Message& message) {
     x11::PresentAll();
     x11::PumpEvents();
-    return window_model::PeekNext(WindowToPaint(), message);
+    return window_model::PeekNext(message);
 }
 
 bool GetMessage(Message& message) {
@@ -63,8 +50,7 @@ bool GetMessage(Message& message) {
         }
         WaitForMessage();
     }
-    auto& queue = State().queue;
-    if (!queue.empty()) queue.pop_front();
+    window_model::TakePeeked();
     return message.type != MessageType::Quit;
 }
 
@@ -76,8 +62,18 @@ void WaitForMessage() {
     WaitUntil(std::nullopt);
 }
 
-MessageRing& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return State().queue;
+}
+
+// The first visible window, in order of creation, that has something to repaint.
+WindowHandle window_model::WindowToPaint() {
+    for (const auto& window : State().windows) {
+        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
+            return window.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

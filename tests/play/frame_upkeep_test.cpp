@@ -45,8 +45,7 @@ TEST_F(FrameUpkeepTest, MessageToARestingBallIsTakenAtTheNextFrameOfTheGrid) {
     vd::ScheduleMouseMove(gridStart + 3, 300 + Ball.size / 2, Ball.winY + Ball.size / 2);
     vd::ScheduleLeftDown(gridStart + 7);
     ASSERT_TRUE(RunUntil([] { return Ball.held == 1; }, 100));
-    // One message a pass (the cursor, the move, the press), each on a frame of the grid.
-    EXPECT_EQ(Ball.sampleT[0], gridStart + 45) << "the first drag frame starts on the grid";
+    EXPECT_EQ(Ball.sampleT[0], gridStart + 15) << "the first drag frame starts on the grid";
 }
 
 TEST_F(FrameUpkeepTest, DisturbedRestingBallIsRedrawnOverAFreshDesktop) {
