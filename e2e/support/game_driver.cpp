@@ -39,10 +39,14 @@ std::optional<WindowInfo> GameDriver::WaitForTitle(int timeoutMs) {
     return BallWindow();
 }
 
+void GameDriver::ClickTitle(const WindowInfo& title) {
+    desktop_.Click(title.x + 148, title.y + 115);
+}
+
 bool GameDriver::LeaveTitle() {
     const auto title = WaitForTitle();
     if (!title) return false;
-    desktop_.Click(title->x + 148, title->y + 115);
+    ClickTitle(*title);
     return desktop_.WaitFor([&] { return !BallWindowIs(kTitleWidth, kTitleHeight); }, 3000);
 }
 

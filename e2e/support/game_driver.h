@@ -24,7 +24,9 @@ class GameDriver {
 
     // The title, centred on the screen; nothing when it did not come.
     std::optional<WindowInfo> WaitForTitle(int timeoutMs = 5000);
-    // Leaves the title by a click on the middle of its play area.
+    // A click on the middle of the title's play area.
+    void ClickTitle(const WindowInfo& title);
+    // Leaves the title by that click; true once the title has gone.
     bool LeaveTitle();
     // Waits until the ball has lain still on the floor for half a second.
     std::optional<WindowInfo> WaitForBallAtRest(int timeoutMs);

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "platform/clock.h"
 #include "platform/common/wav.h"
@@ -50,6 +51,9 @@ struct Audio {
     SDL_AudioDeviceID device = 0;
     SDL_AudioSpec format{};
     std::uint32_t closeDue = 0;  // when the device is next looked at for closing
+    // Closing waits for the device's thread to end, up to one buffer of sound: it is done
+    // beside the game, so that no frame waits for it.
+    std::thread closing;
     Sdl sdl;
 };
 
@@ -116,14 +120,30 @@ class QuietStandardError {
     int saved_;
 };
 
-// The device and the subsystem go together: while the subsystem is up it keeps threads that
-// watch for devices.
-void CloseDevice() {
+void FinishClosing() {
     Audio& audio = TheAudio();
-    if (audio.device) audio.sdl.CloseAudioDevice(audio.device);
+    if (audio.closing.joinable()) audio.closing.join();
+}
+
+// The device and the subsystem go together: while the subsystem is up it keeps threads that
+// watch for devices. The library is used again only once the closing is over.
+void CloseDevice(bool beside) {
+    Audio& audio = TheAudio();
+    FinishClosing();
+    const SDL_AudioDeviceID device = audio.device;
+    const bool subsystemUp = audio.subsystemUp;
+    const Sdl sdl = audio.sdl;
     audio.device = 0;
-    if (audio.subsystemUp) audio.sdl.QuitSubSystem(SDL_INIT_AUDIO);
     audio.subsystemUp = false;
+    const auto close = [device, subsystemUp, sdl] {
+        if (device) sdl.CloseAudioDevice(device);
+        if (subsystemUp) sdl.QuitSubSystem(SDL_INIT_AUDIO);
+    };
+    if (beside && (device || subsystemUp)) {
+        audio.closing = std::thread(close);
+    } else {
+        close();
+    }
 }
 
 // Opens a device for the sound's format (the library converts for the hardware); the reason
@@ -131,6 +151,7 @@ void CloseDevice() {
 bool OpenDevice(const WavSound& sound, std::string& reason) {
     Audio& audio = TheAudio();
     if (!LoadLibrary(reason)) return false;
+    FinishClosing();
     const Sdl& sdl = audio.sdl;
     sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_AudioSpec wanted{};
@@ -147,7 +168,7 @@ bool OpenDevice(const WavSound& sound, std::string& reason) {
     audio.device = sdl.OpenAudioDevice(nullptr, 0, &wanted, &audio.format, 0);
     if (!audio.device) {
         reason = sdl.GetError();
-        CloseDevice();
+        CloseDevice(false);
         return false;
     }
     sdl.PauseAudioDevice(audio.device, 0);
@@ -163,7 +184,7 @@ bool DeviceFor(const WavSound& sound) {
         audio.format.format == FormatOf(sound) && audio.format.channels == sound.channels) {
         return true;
     }
-    CloseDevice();
+    CloseDevice(false);
     std::string reason;
     if (OpenDevice(sound, reason)) return true;
     // Said once, at the first sound; a device that goes away later means silence until it is
@@ -223,11 +244,12 @@ void CloseSoundWhenHeard() {
         audio.closeDue = TickCount() + kRecheckMs;
         return;
     }
-    CloseDevice();
+    CloseDevice(true);
 }
 
 void CloseAudio() {
-    CloseDevice();
+    CloseDevice(false);
+    FinishClosing();
 }
 
 }  // namespace platform::x11
