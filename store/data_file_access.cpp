@@ -12,10 +12,16 @@ namespace {
 
 constexpr const char* kDamagedSuffix = ".damaged";
 
+// Where the data folder holds the file, as far as it can be named.
+std::string FolderLocation(const char* name) {
+    const std::string folder = platform::DataFolderPath();
+    return folder.empty() ? std::string(name) : folder + "/" + name;
+}
+
 // The file where it really lies, or where the data folder would hold it.
 std::string LocationOf(platform::DataFileHandle file, const char* name) {
     const std::string path = platform::DataFilePath(file);
-    return path.empty() ? platform::DataFolderPath() + "/" + name : path;
+    return path.empty() ? FolderLocation(name) : path;
 }
 
 void Say(const std::string& line) {
@@ -39,7 +45,7 @@ FileLoad LoadDataFile(const char* name, std::vector<std::uint8_t>& bytes) {
 bool SaveDataFileStart(const char* name, std::span<const std::uint8_t> start) {
     platform::DataFileHandle file = platform::OpenDataFile(name);
     if (file == nullptr) {
-        Say(platform::DataFolderPath() + "/" + name + " could not be opened, so it was not saved.");
+        Say(FolderLocation(name) + " could not be opened, so it was not saved.");
         return false;
     }
     const std::string location = LocationOf(file, name);
@@ -82,7 +88,7 @@ bool SetDamagedFileAside(const char* name, const char* outcome) {
 }
 
 void ReportUnopenedFile(const char* name) {
-    Say(platform::DataFolderPath() + "/" + name +
+    Say(FolderLocation(name) +
         " cannot be opened (another program is using it, or it cannot be read): the game leaves "
         "it as it is and saves nothing to it.");
 }
