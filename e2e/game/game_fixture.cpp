@@ -13,6 +13,10 @@ void Pause(int ms) {
 void GameE2E::SetUp() {
     desktop_ = std::make_unique<XDesktop>(DesktopToUse());
     ASSERT_TRUE(desktop_->ok()) << desktop_->error();
+    if (LaunchAtSetUp()) LaunchGame();
+}
+
+void GameE2E::LaunchGame() {
     game_ = desktop_->Launch({TOSSAROO_BINARY});
     ASSERT_TRUE(game_->started());
     const DesktopSpec screen = DesktopToUse();

@@ -23,8 +23,11 @@ class GameE2E : public ::testing::Test {
 
     // The desktop the game runs on; the game's own tests play on 1024 x 768.
     virtual DesktopSpec DesktopToUse() const { return DesktopSpec{.width = 1024, .height = 768}; }
+    // False for tests that prepare the data folder first and then call LaunchGame.
+    virtual bool LaunchAtSetUp() const { return true; }
 
     void SetUp() override;
+    void LaunchGame();
 
     XDesktop& Desk() { return *desktop_; }
     Process& Game() { return *game_; }
