@@ -1,7 +1,6 @@
-// The processor time and memory of one frame on a real X server: a 51x51 shaped window moved
-// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself. The same
-// frames from a bare Xlib client run in turn with ours, so the figures can be read against
-// what this machine charges any X client for a frame.
+// The processor time and memory of one frame of the platform layer alone on a real X server: a
+// 51x51 shaped window moved and redrawn every 15 ms for 10 s on Xvfb, measured in the moving
+// program itself. The game against peers measured at the same moments is bench_game_states.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -47,26 +46,22 @@ void BM_X11ShapedWindowFrame(benchmark::State& state) {
         state.SkipWithError(desktop.error().c_str());
         return;
     }
-    Total ours, reference;
+    Total ours;
     for (auto _ : state) {
-        Run oursNow, referenceNow;
-        if (!Measure(desktop, MOVER_PATH, oursNow) ||
-            !Measure(desktop, REFERENCE_PATH, referenceNow)) {
-            state.SkipWithError("a mover did not report");
+        Run oursNow;
+        if (!Measure(desktop, MOVER_PATH, oursNow)) {
+            state.SkipWithError("the mover did not report");
             return;
         }
         state.SetIterationTime(oursNow.elapsedMs / 1000.0);
         ours.Add(oursNow);
-        reference.Add(referenceNow);
     }
     state.counters["frames_per_s"] = ours.frames * 1000.0 / ours.elapsedMs;
     state.counters["cpu_us_per_frame"] = ours.cpuUs / ours.frames;
     state.counters["cpu_percent_of_core"] = ours.PercentOfCore();
     state.counters["peak_rss_MB"] = ours.peakRssKb / 1024.0;
-    state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
-    state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
 }
-// Three rounds of ours then the bare client, each 10 s; the counters cover all three.
+// Three rounds of 10 s; the counters cover all three.
 BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

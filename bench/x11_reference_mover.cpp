@@ -1,8 +1,7 @@
-// The smallest honest X client that does what the frame benchmark's mover does: a 51x51
-// shaped window (its disc shape set once) moved along the same path every 15 ms, each frame's
-// pixels drawn by the client and sent with XPutImage, one flush, then a sleep on the
-// connection. It shows what a frame costs on this machine below any code of ours; prints its
-// processor time and peak memory like the mover.
+// The smallest honest X client that does what a flying ball does: a 51x51 shaped window (its
+// disc shape set once) moved along a path every 15 ms, each frame's pixels drawn by the client
+// and sent with XPutImage, one flush, then a sleep on the connection. The peer the game-states
+// benchmark measures beside the game; prints its own processor time and peak memory at the end.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>

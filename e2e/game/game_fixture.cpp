@@ -2,7 +2,6 @@
 #include "e2e/game/game_fixture.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 namespace e2e {
@@ -20,30 +19,30 @@ void GameE2E::SetUp() {
 void GameE2E::LaunchGame() {
     game_ = desktop_->Launch({TOSSAROO_BINARY});
     ASSERT_TRUE(game_->started());
+    const DesktopSpec screen = DesktopToUse();
+    driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height);
 }
 
 std::optional<WindowInfo> GameE2E::BallWindow() {
-    return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
+    return driver_->BallWindow();
 }
 
 std::optional<WindowInfo> GameE2E::NetWindow() {
-    return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
+    return driver_->NetWindow();
 }
 
 bool GameE2E::BallWindowIs(int width, int height) {
-    const auto ball = BallWindow();
-    return ball && ball->mapped && ball->width == width && ball->height == height;
+    return driver_->BallWindowIs(width, height);
 }
 
 WindowInfo GameE2E::WaitForTitle() {
-    EXPECT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kTitleWidth, kTitleHeight); }, 5000))
-        << "no title";
-    return BallWindow().value_or(WindowInfo{});
+    const auto title = driver_->WaitForTitle();
+    EXPECT_TRUE(title) << "no title";
+    return title.value_or(WindowInfo{});
 }
 
 void GameE2E::ClickTitlePlayArea() {
-    const WindowInfo title = WaitForTitle();
-    Desk().Click(title.x + 148, title.y + 115);
+    driver_->ClickTitle(WaitForTitle());
 }
 
 bool GameE2E::NetAtHome() {
@@ -55,24 +54,7 @@ bool GameE2E::NetAtHome() {
 }
 
 std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
-    const int floor = DesktopToUse().height;
-    std::optional<WindowInfo> last;
-    int stillFor = 0;
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        const auto ball = BallWindow();
-        const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                          ball->width == last->width && ball->height == last->height;
-        stillFor = same ? stillFor + 100 : 0;
-        // A ball that came to rest keeps the window of its last tiny move.
-        const bool onTheFloor = ball && std::abs(ball->y + ball->height - floor) <= 5;
-        if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
-            ball->height <= kBallSize + 4) {
-            return ball;
-        }
-        last = ball;
-        Pause(100);
-    }
-    return std::nullopt;
+    return driver_->WaitForBallAtRest(timeoutMs);
 }
 
 }  // namespace e2e

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "e2e/support/game_driver.h"
 #include "e2e/support/x_desktop.h"
 
 namespace e2e {
@@ -30,6 +31,7 @@ class GameE2E : public ::testing::Test {
 
     XDesktop& Desk() { return *desktop_; }
     Process& Game() { return *game_; }
+    GameDriver& Driver() { return *driver_; }
 
     std::optional<WindowInfo> BallWindow();
     std::optional<WindowInfo> NetWindow();
@@ -47,6 +49,7 @@ class GameE2E : public ::testing::Test {
   private:
     std::unique_ptr<XDesktop> desktop_;
     std::unique_ptr<Process> game_;
+    std::unique_ptr<GameDriver> driver_;
 };
 
 void Pause(int ms);

@@ -53,6 +53,10 @@ void DefineOnOurWindows(::Cursor cursor) {
 Point CursorPosition() {
     auto& s = State();
     if (!s.display) return Point{};
+    // While a press holds the pointer for us, its every move has come as an event.
+    if (s.pointer.grabbed && s.pointer.window && s.pointer.window->mapped) {
+        return Point{s.pointer.x, s.pointer.y};
+    }
     ::Window rootReturn = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;

@@ -28,6 +28,29 @@ Message MouseMessage(Window* window, MessageType type, int rootX, int rootY,
     return message;
 }
 
+constexpr unsigned int kAnyButtonMask =
+    Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+
+void TrackPointer(Window* window, int rootX, int rootY) {
+    PointerTrack& pointer = State().pointer;
+    if (!pointer.grabbed || pointer.window != window) return;
+    pointer.x = rootX;
+    pointer.y = rootY;
+}
+
+// A press starts the implicit grab; releasing the last button held ends it.
+void TrackButton(Window* window, const XButtonEvent& event, bool press) {
+    PointerTrack& pointer = State().pointer;
+    if (press && !pointer.grabbed) {
+        pointer.grabbed = true;
+        pointer.window = window;
+    }
+    TrackPointer(window, event.x_root, event.y_root);
+    const unsigned int released =
+        event.button >= 1 && event.button <= 5 ? (Button1Mask << (event.button - 1)) : 0u;
+    if (!press && (event.state & kAnyButtonMask & ~released) == 0) pointer.grabbed = false;
+}
+
 void DeliverMove(Window* window, const XMotionEvent& event) {
     window_model::EnqueueMove(MouseMessage(window, MessageType::MouseMove, event.x_root,
                                            event.y_root, ButtonsOf(event.state)));
@@ -88,11 +111,13 @@ void HandleEvent(XEvent& event) {
     switch (event.type) {
         case MotionNotify:
             s.lastEventTime = event.xmotion.time;
+            if (window) TrackPointer(window, event.xmotion.x_root, event.xmotion.y_root);
             if (window) DeliverMove(window, event.xmotion);
             break;
         case ButtonPress:
         case ButtonRelease:
             s.lastEventTime = event.xbutton.time;
+            if (window) TrackButton(window, event.xbutton, event.type == ButtonPress);
             if (window) DeliverButton(window, event.xbutton, event.type == ButtonPress);
             break;
         case KeyPress:

@@ -1,7 +1,6 @@
 // The message queue on the X11 desktop: posted messages and input in order, then Paint for a
 // visible window with an update region when nothing else waits. Waiting blocks on the X
 // connection, so an idle program uses no processor.
-#include <algorithm>
 #include <optional>
 
 #include "platform/clock.h"
@@ -28,9 +27,9 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
             if (ahead == 0 || ahead >= 0x80000000u) return;
             timeout = static_cast<int>(ahead);
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = timeout < 0 ? blink : std::min(timeout, blink);
+        timeout = x11::WaitTimeout(timeout);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
+        x11::RunDueTimers();
         x11::PresentAll();
     }
 }
@@ -63,7 +62,7 @@ void WaitForMessage() {
     WaitUntil(std::nullopt);
 }
 
-std::deque<window_model::QueuedMessage>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return State().queue;
 }
 

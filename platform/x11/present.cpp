@@ -145,6 +145,8 @@ void Unmap(Window& window) {
     if (!window.mapped) return;
     XUnmapWindow(s.display, window.xid);
     window.mapped = false;
+    // The server ends the grab of a press on a window that goes from the screen.
+    if (s.pointer.window == &window) s.pointer.grabbed = false;
     // The server lets the focus go with the window; it comes back when the window does.
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
 }

@@ -18,8 +18,10 @@ void Forget(Window* window) {
     window_model::DropMessagesOf(window);
     if (s.focus == window) s.focus = nullptr;
     if (s.caret.window == window) s.caret = {};
+    if (s.pointer.window == window) s.pointer = {};
     x11::ReleaseImage(window->image);
     XDestroyWindow(s.display, window->xid);
+    window_model::DropSurface(*window);
     window_model::FreeBuffer(window->buffer);
     std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +59,15 @@ struct CaretState {
     std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
 };
 
+// Where the pointer is, from the events of a press on one of our windows until every button is
+// up again: the server sends us every motion then (the press's implicit grab), so asking it for
+// the position, a round trip, is not needed.
+struct PointerTrack {
+    bool grabbed = false;
+    Window* window = nullptr;  // the window the press went to
+    int x = 0, y = 0;          // root coordinates
+};
+
 struct DesktopState {
     Display* display = nullptr;
     int screen = 0;
@@ -81,11 +89,12 @@ struct DesktopState {
     Window* focus = nullptr;
     bool focusToSend = false;      // the server has not been told of the focus yet
     bool serverFocusOurs = false;  // the server's focus is on one of our windows
-    std::deque<window_model::QueuedMessage> queue;
+    window_model::MessageDeque queue{window_model::MessageStorage()};
 
     ::Cursor cursorShown = 0;  // defined on our windows
     CursorHandle cursor = nullptr;
     CaretState caret;
+    PointerTrack pointer;
 
     std::string clipboardText;
     bool clipboardOwned = false;
@@ -130,6 +139,14 @@ void HandleEvent(XEvent& event);
 bool WaitForConnection(int timeoutMs);
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();
+// Milliseconds until the sound device is next looked at for closing; -1 while it is closed.
+int MillisecondsToSoundCheck();
+// Closes the sound device (and its threads) once the sound queued last has been heard.
+void CloseSoundWhenHeard();
+// The soonest of the backend's own timers (the caret, the sound device), -1 for none, and
+// running those that are due; every wait of the backend wakes for them.
+int WaitTimeout(int timeoutMs);
+void RunDueTimers();
 // The caret's part in a window's looks: changes whenever the presented block must change.
 std::uint64_t CaretKey(const Window& window);
 // The block as shown now in the window, empty while it is not.
