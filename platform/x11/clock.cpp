@@ -39,8 +39,8 @@ void Sleep(std::uint32_t milliseconds) {
             nanosleep(&pause, nullptr);
             continue;
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = std::min(timeout, blink);
+        const int frameDue = x11::MillisecondsToFrameDue();
+        if (frameDue >= 0) timeout = std::min(timeout, frameDue);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
         x11::PresentAll();
     }

@@ -41,8 +41,8 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
             if (ahead == 0 || ahead >= 0x80000000u) return;
             timeout = static_cast<int>(ahead);
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = timeout < 0 ? blink : std::min(timeout, blink);
+        const int frameDue = x11::MillisecondsToFrameDue();
+        if (frameDue >= 0) timeout = timeout < 0 ? frameDue : std::min(timeout, frameDue);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
         x11::PresentAll();
     }
