@@ -6,23 +6,8 @@
 
 namespace e2e {
 
-std::string KindName(const testing::TestParamInfo<DesktopKind>& info) {
-    switch (info.param) {
-        case DesktopKind::Bare:
-            return "NoWindowManager";
-        case DesktopKind::WindowManager:
-            return "Openbox";
-        case DesktopKind::Compositor:
-            return "Xcompmgr";
-    }
-    return "Unknown";
-}
-
-DesktopSpec SpecOf(DesktopKind kind) {
-    DesktopSpec setup;
-    setup.windowManager = kind == DesktopKind::WindowManager;
-    setup.compositor = kind == DesktopKind::Compositor;
-    return setup;
+std::string DesktopName(const testing::TestParamInfo<DesktopKind>& info) {
+    return e2e::KindName(info.param);
 }
 
 ProbeSession::ProbeSession(XDesktop& desktop, std::vector<std::string> environment)

@@ -113,7 +113,8 @@ TEST_P(ServicesTest, MessageBoxWaitsUntilDismissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ServicesTest,
-                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager), KindName);
+                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager),
+                         DesktopName);
 
 }  // namespace
 }  // namespace e2e

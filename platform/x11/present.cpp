@@ -195,12 +195,43 @@ void Unmap(Window& window) {
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
 }
 
+// Weston 10 may never show again an override-redirect window mapped soon after it was
+// unmapped, so under Xwayland a window that goes away stays mapped: one clear pixel that takes
+// no input. Showing it again sends everything anew.
+void Vanish(Window& window) {
+    auto& s = State();
+    if (!window.mapped || window.vanished || !window.image.pixels) return;
+    window.image.pixels[0] = 0;
+    Upload(window.image, Rect{0, 0, 1, 1});
+    XMoveResizeWindow(s.display, window.xid, window.presentedRect.left * s.scale,
+                      window.presentedRect.top * s.scale, 1, 1);
+    XShapeCombineRectangles(s.display, window.xid, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
+                            YXBanded);
+    XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
+    window.vanished = true;
+    window.everPresented = false;
+    window.presentedRect = Rect{};
+    window.reshowsLeft = 0;
+    if (s.focus == &window && s.serverFocusOurs) {
+        XSetInputFocus(s.display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        s.focusToSend = true;
+    }
+}
+
+bool Shown(const Window& window) {
+    return window.mapped && !window.vanished;
+}
+
 // The new pixels reach the pixmap before the window moves or changes shape, so whatever the
 // server uncovers it paints right away from there.
 void PresentWindow(Window& window) {
     auto& s = State();
     if (!window.visible || window.rect.IsEmpty()) {
-        Unmap(window);
+        if (s.xwayland && window.alpha) {
+            Vanish(window);
+        } else {
+            Unmap(window);
+        }
         return;
     }
     const Rect& r = window.rect;
@@ -236,6 +267,9 @@ void PresentWindow(Window& window) {
         XMapWindow(s.display, window.xid);
         window.mapped = true;
         if (s.xwayland) ScheduleReshows(window);
+    } else if (window.vanished) {
+        XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
+        window.vanished = false;
     } else if (!area.IsEmpty()) {
         XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
                    static_cast<unsigned>(area.Height()), False);
@@ -256,7 +290,7 @@ void PresentAll() {
         PresentWindow(*window);
         if (window->reshowsLeft > 0) ReshowWhenDue(*window);
     }
-    if (s.focusToSend && s.focus && s.focus->mapped) {
+    if (s.focusToSend && s.focus && Shown(*s.focus)) {
         XSetInputFocus(s.display, s.focus->xid, RevertToPointerRoot, CurrentTime);
         s.focusToSend = false;
     }

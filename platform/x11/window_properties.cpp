@@ -110,6 +110,7 @@ void RemakeServerWindow(Window& window) {
     ReleaseImage(window.image);
     window.opacity.clear();
     window.mapped = false;
+    window.vanished = false;
     window.everPresented = false;
     if (!CreateServerWindow(window, found == s.classes.end() ? "" : found->second.iconResource)) {
         return;

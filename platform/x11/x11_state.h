@@ -20,9 +20,11 @@ namespace platform {
 struct Window : WindowModel {
     ::Window xid = 0;
     bool alpha = false;  // made with the visual with alpha: its clear pixels are transparent
-    // Under Xwayland a window just mapped is shown again a little later, this many times more.
+    // Under Xwayland a window just mapped is shown again a little later, this many times more;
+    // and a window that goes away stays mapped, a clear pixel taking no input.
     int reshowsLeft = 0;
     std::uint32_t reshowTick = 0;
+    bool vanished = false;
 
     // What the X server shows now, so a frame sends only what changed.
     Rect presentedRect;
