@@ -1,12 +1,14 @@
 // The processor time and memory of one frame on a real X server: a 51x51 shaped window moved
-// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself. The same
-// frames from a bare Xlib client run in turn with ours, so the figures can be read against
-// what this machine charges any X client for a frame.
+// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself, without a
+// compositor and under xcompmgr (where the window has alpha). The same frames from a bare Xlib
+// client run in turn with ours, so the figures can be read against what this machine charges
+// any X client for a frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "e2e/support/x_desktop.h"
 
@@ -32,8 +34,8 @@ struct Total {
     double PercentOfCore() const { return 100.0 * cpuUs / (elapsedMs * 1000.0); }
 };
 
-bool Measure(e2e::XDesktop& desktop, const char* program, Run& run) {
-    auto mover = desktop.Launch({program, "10"});
+bool Measure(e2e::XDesktop& desktop, std::vector<std::string> command, Run& run) {
+    auto mover = desktop.Launch(std::move(command));
     const auto line = mover->ReadLine(30000);
     return line &&
            std::sscanf(line->c_str(), "frames %d elapsed_ms %u cpu_us %lf peak_rss_kb %ld",
@@ -41,17 +43,21 @@ bool Measure(e2e::XDesktop& desktop, const char* program, Run& run) {
            run.frames > 0 && run.elapsedMs > 0;
 }
 
-void BM_X11ShapedWindowFrame(benchmark::State& state) {
-    e2e::XDesktop desktop;
+// Rounds of ours then the bare client on one desktop; with a compositor the bare client uses
+// the visual with alpha, as ours then does.
+void MeasureFrames(benchmark::State& state, bool compositor) {
+    e2e::XDesktop desktop(e2e::DesktopSpec{.compositor = compositor});
     if (!desktop.ok()) {
         state.SkipWithError(desktop.error().c_str());
         return;
     }
+    std::vector<std::string> referenceCommand{REFERENCE_PATH, "10"};
+    if (compositor) referenceCommand.push_back("alpha");
     Total ours, reference;
     for (auto _ : state) {
         Run oursNow, referenceNow;
-        if (!Measure(desktop, MOVER_PATH, oursNow) ||
-            !Measure(desktop, REFERENCE_PATH, referenceNow)) {
+        if (!Measure(desktop, {MOVER_PATH, "10"}, oursNow) ||
+            !Measure(desktop, referenceCommand, referenceNow)) {
             state.SkipWithError("a mover did not report");
             return;
         }
@@ -66,8 +72,18 @@ void BM_X11ShapedWindowFrame(benchmark::State& state) {
     state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
     state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
 }
+
+// No compositor: the window cut to its bounding shape.
+void BM_X11ShapedWindowFrame(benchmark::State& state) {
+    MeasureFrames(state, false);
+}
+// Under xcompmgr: the window with alpha, its input shaped.
+void BM_X11AlphaWindowFrame(benchmark::State& state) {
+    MeasureFrames(state, true);
+}
 // Three rounds of ours then the bare client, each 10 s; the counters cover all three.
 BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_X11AlphaWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

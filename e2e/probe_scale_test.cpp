@@ -6,6 +6,8 @@
 
 #include "e2e/probe_fixture.h"
 
+#include <X11/extensions/Xfixes.h>
+
 namespace e2e {
 namespace {
 
@@ -86,6 +88,65 @@ TEST_P(AtScaleTwoTest, TheWindowIsTwiceAsFarAndLargeAndThePointerHalved) {
     EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 30 1");
     ASSERT_TRUE(probe->Command("move 150 120"));
     EXPECT_TRUE(desktop->WaitForPixel(350, 290, kDiscBlue));
+}
+
+// The cursor over the window the server shows now, as XFixes reads it.
+struct ShownCursor {
+    int width = 0, height = 0;
+    std::vector<unsigned long> pixels;
+};
+
+ShownCursor CursorShown(XDesktop& desktop) {
+    ShownCursor shown;
+    XFixesCursorImage* image = XFixesGetCursorImage(desktop.display());
+    if (!image) return shown;
+    shown.width = image->width;
+    shown.height = image->height;
+    shown.pixels.assign(image->pixels, image->pixels + image->width * image->height);
+    XFree(image);
+    return shown;
+}
+
+// The probe's cursor, a 16 x 16 triangle, comes out 32 x 32 in blocks of 2 x 2.
+TEST_P(AtScaleTwoTest, CursorsAreTwiceAsLarge) {
+    ASSERT_TRUE(desktop->WaitForPixel(250, 250, kDiscBlue));
+    ASSERT_TRUE(probe->Command("cursor"));
+    desktop->MoveMouse(250, 250);
+    desktop->MoveMouse(252, 251);
+    ShownCursor cursor;
+    EXPECT_TRUE(desktop->WaitFor([&] {
+        cursor = CursorShown(*desktop);
+        return cursor.width == 32;
+    }));
+    ASSERT_EQ(cursor.width, 32);
+    ASSERT_EQ(cursor.height, 32);
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool green = x / 2 <= y / 2;
+            wrong += ((cursor.pixels[y * 32 + x] >> 24) != 0) != green;
+        }
+    }
+    EXPECT_EQ(wrong, 0) << "cursor pixels unlike the triangle doubled";
+}
+
+// The message box too: twice as large, its OK button where it is drawn.
+TEST_P(AtScaleTwoTest, TheMessageBoxIsTwiceAsLargeAndItsButtonAnswersWhereItIsDrawn) {
+    probe->process().Write("box\n");
+    std::optional<WindowInfo> box;
+    ASSERT_TRUE(desktop->WaitFor([&] {
+        box = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe box");
+        return box && box->mapped;
+    }));
+    EXPECT_GE(box->width, 440);
+    EXPECT_EQ(box->width % 2, 0);
+    EXPECT_EQ(box->height % 2, 0);
+    // The button: 80 x 26, centred, 16 above the bottom; a click just above it does nothing.
+    const int buttonX = box->x + box->width / 2, buttonY = box->y + box->height - 2 * (16 + 13);
+    desktop->Click(buttonX, buttonY - 2 * 16);
+    EXPECT_FALSE(probe->Next("ok box", 300));
+    desktop->Click(buttonX, buttonY);
+    EXPECT_TRUE(probe->Next("ok box", 3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, AtScaleTwoTest,

@@ -22,33 +22,37 @@ std::uint32_t ServerPixel(const PixelFormat& f, Pixel pixel) {
            ((b >> (8 - f.blueBits)) << f.blueShift) | alpha;
 }
 
+// Red and blue change places; green stays, and so does the alpha byte when kept.
+template <std::uint32_t kKept>
 std::uint32_t SwapRedAndBlue(Pixel p) {
-    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    return ((p & 0xFF) << 16) | (p & kKept) | ((p >> 16) & 0xFF);
 }
 
 // The usual 24-bit visual, or the usual 32-bit one whose top byte is alpha: our own alpha byte
 // (0xFF or 0, with a clear pixel all 0) is the pixel's. Blocks of a fixed size become vector
 // code.
-template <std::uint32_t kAlpha>
+template <std::uint32_t kKept>
 void SwapRow(const Pixel* __restrict from, std::uint32_t* __restrict to, int width) {
     constexpr int kBlock = 8;
     int x = 0;
     for (; x + kBlock <= width; x += kBlock) {
-        for (int i = 0; i < kBlock; ++i) {
-            to[x + i] = SwapRedAndBlue(from[x + i]) | (from[x + i] & kAlpha);
-        }
+        for (int i = 0; i < kBlock; ++i) to[x + i] = SwapRedAndBlue<kKept>(from[x + i]);
     }
-    for (; x < width; ++x) to[x] = SwapRedAndBlue(from[x]) | (from[x] & kAlpha);
+    for (; x < width; ++x) to[x] = SwapRedAndBlue<kKept>(from[x]);
 }
 
 void ConvertRow(const PixelFormat& f, const Pixel* __restrict from, std::uint32_t* __restrict to,
                 int width) {
     static_assert(kClearPixel == 0 && kOpaqueBit == 0xFF000000u);
-    const bool usual = f.redShift == 16 && f.greenShift == 8 && f.blueShift == 0 &&
-                       f.redBits == 8 && f.greenBits == 8 && f.blueBits == 8;
-    if (usual && f.alphaMask == 0) return SwapRow<0>(from, to, width);
-    if (usual && f.alphaMask == 0xFF000000u) return SwapRow<0xFF000000u>(from, to, width);
-    for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
+    switch (f.layout) {
+        case PixelFormat::Layout::Usual:
+            return SwapRow<0x0000FF00u>(from, to, width);
+        case PixelFormat::Layout::UsualWithAlpha:
+            return SwapRow<0xFF00FF00u>(from, to, width);
+        case PixelFormat::Layout::Other:
+            for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
+            return;
+    }
 }
 
 // Bit i tells whether pixel i (of at most 64) is opaque. The alpha byte is 0 or 0xFF, so its
@@ -142,7 +146,9 @@ Refreshed RefreshImage(Window& window, Rows rows, bool everything) {
     Refreshed refreshed{Rect{}, shaped && everything};
     int first = rows.bottom, last = rows.top;  // the rows that differ: [first, last)
     for (int y = rows.top; y < rows.bottom; ++y) {
-        const Pixel* pixels = RowWithCaret(window, block, y, s.caretScratch);
+        const Pixel* pixels = y >= block.top && y < block.bottom
+                                  ? RowWithCaret(window, block, y, s.caretScratch)
+                                  : buffer.Row(y);
         if (n > 1) {
             WidenRow(pixels, buffer.width, n, s.widenScratch.data());
             pixels = s.widenScratch.data();
@@ -161,31 +167,6 @@ Refreshed RefreshImage(Window& window, Rows rows, bool everything) {
     return refreshed;
 }
 
-// Some Wayland compositors (weston 10 among them) may leave out an override-redirect window
-// whose first picture came before their window manager took the window in, until something
-// else repaints there: the window shows all its pixels again a little later, twice.
-constexpr int kReshows = 2;
-constexpr std::uint32_t kFirstReshowMs = 100, kNextReshowMs = 400;
-
-void ScheduleReshows(Window& window) {
-    window.reshowsLeft = kReshows;
-    window.reshowTick = TickCount() + kFirstReshowMs;
-}
-
-int MillisecondsToReshow(const Window& window) {
-    if (window.reshowsLeft == 0 || !window.mapped) return -1;
-    const auto ahead = static_cast<std::int32_t>(window.reshowTick - TickCount());
-    return std::max(0, ahead);
-}
-
-void ReshowWhenDue(Window& window) {
-    if (MillisecondsToReshow(window) != 0) return;
-    // All of it: such a compositor paints only what a new picture says has changed.
-    XClearArea(State().display, window.xid, 0, 0, 0, 0, False);
-    --window.reshowsLeft;
-    window.reshowTick = TickCount() + kNextReshowMs;
-}
-
 void Unmap(Window& window) {
     auto& s = State();
     if (!window.mapped) return;
@@ -193,33 +174,6 @@ void Unmap(Window& window) {
     window.mapped = false;
     // The server lets the focus go with the window; it comes back when the window does.
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
-}
-
-// Weston 10 may never show again an override-redirect window mapped soon after it was
-// unmapped, so under Xwayland a window that goes away stays mapped: one clear pixel that takes
-// no input. Showing it again sends everything anew.
-void Vanish(Window& window) {
-    auto& s = State();
-    if (!window.mapped || window.vanished || !window.image.pixels) return;
-    window.image.pixels[0] = 0;
-    Upload(window.image, Rect{0, 0, 1, 1});
-    XMoveResizeWindow(s.display, window.xid, window.presentedRect.left * s.scale,
-                      window.presentedRect.top * s.scale, 1, 1);
-    XShapeCombineRectangles(s.display, window.xid, ShapeInput, 0, 0, nullptr, 0, ShapeSet,
-                            YXBanded);
-    XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
-    window.vanished = true;
-    window.everPresented = false;
-    window.presentedRect = Rect{};
-    window.reshowsLeft = 0;
-    if (s.focus == &window && s.serverFocusOurs) {
-        XSetInputFocus(s.display, PointerRoot, RevertToPointerRoot, CurrentTime);
-        s.focusToSend = true;
-    }
-}
-
-bool Shown(const Window& window) {
-    return window.mapped && !window.vanished;
 }
 
 // The new pixels reach the pixmap before the window moves or changes shape, so whatever the

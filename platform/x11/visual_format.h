@@ -14,6 +14,9 @@ struct PixelFormat {
     int redBits = 8, greenBits = 8, blueBits = 8;
     // Set in an opaque pixel of a visual with alpha (a compositor reads it); 0 without alpha.
     std::uint32_t alphaMask = 0;
+    // The common layouts, converted fastest: 8 bits each of blue, green and red from the low
+    // byte up, with alpha in the top byte or none.
+    enum class Layout { Usual, UsualWithAlpha, Other } layout = Layout::Usual;
 };
 
 struct VisualFormat {
@@ -26,5 +29,7 @@ struct VisualFormat {
 
 // The format of a visual of this depth on the display.
 PixelFormat FormatOf(Display* display, const Visual* visual, int depth);
+// Notes which layout the format has, after its channels and alpha are known.
+void NoteLayout(PixelFormat& format);
 
 }  // namespace platform::x11

@@ -16,6 +16,16 @@ void ChannelOf(unsigned long mask, int& shift, int& bits) {
 
 }  // namespace
 
+void NoteLayout(PixelFormat& f) {
+    const bool usual = f.redShift == 16 && f.greenShift == 8 && f.blueShift == 0 &&
+                       f.redBits == 8 && f.greenBits == 8 && f.blueBits == 8;
+    using Layout = PixelFormat::Layout;
+    f.layout = !usual                       ? Layout::Other
+               : f.alphaMask == 0           ? Layout::Usual
+               : f.alphaMask == 0xFF000000u ? Layout::UsualWithAlpha
+                                            : Layout::Other;
+}
+
 PixelFormat FormatOf(Display* display, const Visual* visual, int depth) {
     PixelFormat format;
     int count = 0;
@@ -27,6 +37,7 @@ PixelFormat FormatOf(Display* display, const Visual* visual, int depth) {
     ChannelOf(visual->red_mask, format.redShift, format.redBits);
     ChannelOf(visual->green_mask, format.greenShift, format.greenBits);
     ChannelOf(visual->blue_mask, format.blueShift, format.blueBits);
+    NoteLayout(format);
     return format;
 }
 
@@ -56,6 +67,7 @@ VisualFormat AlphaVisual() {
     argb.colormap = XCreateColormap(s.display, s.root, info.visual, AllocNone);
     argb.format = FormatOf(s.display, info.visual, 32);
     argb.format.alphaMask = alpha;
+    NoteLayout(argb.format);
     // A GC draws only into drawables of its own depth.
     const Pixmap sample = XCreatePixmap(s.display, s.root, 1, 1, 32);
     argb.gc = XCreateGC(s.display, sample, 0, nullptr);

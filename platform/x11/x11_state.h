@@ -142,6 +142,15 @@ int MillisecondsToCaretBlink();
 // Milliseconds until a frame is due although the program draws nothing (the caret blinks, a
 // window is shown again); -1 when none is.
 int MillisecondsToFrameDue();
+
+// Under Xwayland: a window just mapped is shown again later (milliseconds until then, -1 for
+// none); a window that goes away vanishes instead of being unmapped.
+void ScheduleReshows(Window& window);
+int MillisecondsToReshow(const Window& window);
+void ReshowWhenDue(Window& window);
+void Vanish(Window& window);
+// Mapped and not vanished.
+bool Shown(const Window& window);
 // The caret's part in a window's looks: changes whenever the presented block must change.
 std::uint64_t CaretKey(const Window& window);
 // The block as shown now in the window, empty while it is not.
