@@ -1,8 +1,11 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game; DESTDIR, when given, is put before it (for staging).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all run test build deps deps-run art bench clean
+.PHONY: all run test build deps deps-run art bench installable install uninstall package clean
 
 all: build
 
@@ -23,6 +26,7 @@ run: deps-run build
 
 test: deps
 	@scripts/check-includes.sh
+	@scripts/check-layers.sh
 	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
@@ -32,6 +36,21 @@ art: build
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks
+
+# The program and the files installed beside it (the icon is drawn at build time).
+installable: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo app_icons
+
+install: installable
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	DESTDIR="$(DESTDIR)" cmake -DINSTALL_PREFIX="$(PREFIX)" -P $(BUILD)/uninstall.cmake
+
+# The Debian package, written to $(BUILD)/packages/.
+package: installable
+	@scripts/install-deps.sh --package
+	cd $(BUILD) && cpack -B packages
 
 clean:
 	rm -rf $(BUILD)

@@ -3,53 +3,35 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
-#include "e2e/game_fixture.h"
+#include "e2e/game/game_fixture.h"
 
 namespace {
 
-using namespace e2e;
+using e2e::Pause;
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
+constexpr int kPanelWidth = 160;
+constexpr int kPanelHeight = 300;
+const e2e::Rgb kPanelFill{255, 255, 246};
 
-class GameE2E : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        session_ = std::make_unique<GameOnDesktop>(
-            DesktopSpec{.width = kScreenWidth, .height = kScreenHeight});
-        ASSERT_TRUE(session_->ok()) << session_->error();
-    }
-
-    XDesktop& Desk() { return session_->desk(); }
-    std::optional<WindowInfo> BallWindow() { return session_->BallWindow(); }
-    std::optional<WindowInfo> NetWindow() { return session_->NetWindow(); }
-    bool BallWindowIs(int width, int height) { return session_->BallWindowIs(width, height); }
-    WindowInfo WaitForTitle() { return session_->WaitForTitle(); }
-    void ClickTitlePlayArea() { session_->ClickTitlePlayArea(); }
-    bool NetAtHome() { return session_->NetAtHome(); }
-    std::optional<WindowInfo> WaitForBallAtRest(int timeoutMs) {
-        return session_->WaitForBallAtRest(timeoutMs);
-    }
-
-    std::unique_ptr<GameOnDesktop> session_;
-};
+using GameE2E = e2e::GameE2E;
 
 TEST_F(GameE2E, TheTitleAppearsCentredOverTheDesktop) {
-    const WindowInfo title = WaitForTitle();
+    const e2e::WindowInfo title = WaitForTitle();
     EXPECT_EQ(title.x, kScreenWidth / 2 - kTitleWidth / 2);
     EXPECT_EQ(title.y, kScreenHeight / 2 - kTitleHeight / 2);
     // The artwork shows somewhere in the window, and the desktop around it.
     int artwork = 0;
     for (int y = title.y; y < title.y + title.height; y += 9) {
         for (int x = title.x; x < title.x + title.width; x += 9) {
-            artwork += Desk().Pixel(x, y) == RootPattern(x, y) ? 0 : 1;
+            artwork += Desk().Pixel(x, y) == e2e::RootPattern(x, y) ? 0 : 1;
         }
     }
     EXPECT_GT(artwork, 50);
-    EXPECT_EQ(Desk().Pixel(title.x + 2, title.y + 2), RootPattern(title.x + 2, title.y + 2));
+    EXPECT_EQ(Desk().Pixel(title.x + 2, title.y + 2), e2e::RootPattern(title.x + 2, title.y + 2));
     const auto net = NetWindow();
     EXPECT_TRUE(!net || !net->mapped) << "the net window waits for play";
 }
@@ -63,12 +45,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
 
     // A real drag and throw moves the ball.
-    const int grabX = rest->x + kBallSize / 2, grabY = rest->y + kBallSize / 2;
-    Desk().MoveMouse(grabX, grabY);
-    Pause(50);
-    Desk().Drag(grabX, grabY, 300, 400, 12);
-    Pause(100);
-    const auto thrown = BallWindow();
+    const auto thrown = ThrowBall(*rest);
     ASSERT_TRUE(thrown);
     EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
     rest = WaitForBallAtRest(30000);
@@ -78,7 +55,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     // the panel stands above it).
     Desk().Click(rest->x + kBallSize / 2, rest->y + kBallSize / 2, 3);
     ASSERT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
-    const WindowInfo panel = *BallWindow();
+    const e2e::WindowInfo panel = *BallWindow();
     const int ballX = rest->x + rest->width - kBallSize;
     const int ballY = rest->y + rest->height - kBallSize;
     EXPECT_NEAR(panel.y, ballY - kPanelHeight, 4);
@@ -98,10 +75,10 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     // A right click on the net opens the menu as well; QUIT ends the game and saves the options.
     Desk().Click(kScreenWidth - kNetWidth + 80, kScreenHeight - kNetElevation - kNetHeight + 30, 3);
     ASSERT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
-    const WindowInfo quitPanel = *BallWindow();
+    const e2e::WindowInfo quitPanel = *BallWindow();
     Pause(100);
     Desk().Click(quitPanel.x + 60, quitPanel.y + 220);
-    const auto status = session_->game().Wait(5000);
+    const auto status = Game().Wait(5000);
     ASSERT_TRUE(status) << "QUIT did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(Desk().DataDir() + "/Options.dat"));
@@ -114,7 +91,7 @@ TEST_F(GameE2E, EscapeInPlayQuitsAndWritesTheOptionsFile) {
     std::filesystem::remove(options);  // written at the first start; the quit writes it anew
     Pause(200);
     Desk().Key(XK_Escape);
-    const auto status = session_->game().Wait(5000);
+    const auto status = Game().Wait(5000);
     ASSERT_TRUE(status) << "Escape did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(options));

@@ -46,6 +46,16 @@ std::optional<std::string> ProbeSession::Next(const std::string& prefix, int tim
     }
 }
 
+std::optional<WindowInfo> ProbeSession::OpenBox() {
+    probe_->Write("box\n");
+    std::optional<WindowInfo> box;
+    desktop_.WaitFor([&] {
+        box = desktop_.WindowNamed("tossaroo", "Tossaroo", "Probe box");
+        return box && box->mapped;
+    });
+    return box && box->mapped ? box : std::nullopt;
+}
+
 void ProbeSession::Drain(int settleMs) {
     while (auto line = probe_->ReadLine(settleMs)) unread_.push_back(*line);
     unread_.clear();

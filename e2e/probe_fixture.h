@@ -34,6 +34,8 @@ class ProbeSession {
     // Drops what was reported so far (after letting the server's events in for a moment).
     void Drain(int settleMs = 100);
     Process& process() { return *probe_; }
+    // Asks for the message box and waits until it is on the screen.
+    std::optional<WindowInfo> OpenBox();
     std::string ErrorOutput() const;
 
   private:

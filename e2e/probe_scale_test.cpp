@@ -132,12 +132,8 @@ TEST_P(AtScaleTwoTest, CursorsAreTwiceAsLarge) {
 
 // The message box too: twice as large, its OK button where it is drawn.
 TEST_P(AtScaleTwoTest, TheMessageBoxIsTwiceAsLargeAndItsButtonAnswersWhereItIsDrawn) {
-    probe->process().Write("box\n");
-    std::optional<WindowInfo> box;
-    ASSERT_TRUE(desktop->WaitFor([&] {
-        box = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe box");
-        return box && box->mapped;
-    }));
+    const std::optional<WindowInfo> box = probe->OpenBox();
+    ASSERT_TRUE(box);
     EXPECT_GE(box->width, 440);
     EXPECT_EQ(box->width % 2, 0);
     EXPECT_EQ(box->height % 2, 0);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/files.h"
+#include "state/files.h"
 
 namespace {
 
@@ -82,11 +82,4 @@ float ParseDecimalField() {
         }
     }
     return static_cast<float>(negative ? -value : value);
-}
-
-bool NumberFieldHoldsDigits() {
-    for (int i = 0; i < kFieldLength; ++i) {
-        if (!IsDigit(Files.numberField[i])) return false;
-    }
-    return true;
 }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "e2e/support/screen_capture.h"
 #include "e2e/support/x_desktop.h"
-#include "platform/raster/png.h"
 
 namespace e2e {
 
@@ -58,17 +58,7 @@ ScreenArea XDesktop::Read(int left, int top, int width, int height) {
 }
 
 bool XDesktop::SaveScreen(const std::string& path) {
-    const int screen = DefaultScreen(screen_);
-    const ScreenArea all =
-        Read(0, 0, DisplayWidth(screen_, screen), DisplayHeight(screen_, screen));
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(all.pixels.size() * 4);
-    for (const Rgb& p : all.pixels) {
-        rgba.insert(rgba.end(), {static_cast<std::uint8_t>(p.r), static_cast<std::uint8_t>(p.g),
-                                 static_cast<std::uint8_t>(p.b), 255});
-    }
-    return platform::WriteRgbaPng(path, rgba.data(), all.width, all.height,
-                                  static_cast<std::size_t>(all.width) * 4);
+    return SaveScreenPng(screen_, path);
 }
 
 bool XDesktop::WaitForPixel(int x, int y, Rgb expected, int timeoutMs) {

@@ -1,81 +1,12 @@
-// Starting the game on a test desktop, watching its windows, and comparing what the screen
-// shows with the game's own pictures.
-#include "e2e/game_fixture.h"
+// Comparing the screen with the game's pictures, decoded from the resources the game embeds.
+#include "e2e/game/screen_pictures.h"
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "platform/raster/bitmap_data.h"
 #include "platform/surface.h"
 
 namespace e2e {
-
-void Pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-GameOnDesktop::GameOnDesktop(const DesktopSpec& spec, int scale,
-                             std::vector<std::string> environment)
-    : spec_(spec), scale_(scale), desktop_(std::make_unique<XDesktop>(spec)) {
-    if (!desktop_->ok()) return;
-    if (scale != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(scale));
-    game_ = desktop_->Launch({TOSSAROO_BINARY}, std::move(environment));
-}
-
-std::optional<WindowInfo> GameOnDesktop::BallWindow() {
-    return desktop_->WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
-}
-
-std::optional<WindowInfo> GameOnDesktop::NetWindow() {
-    return desktop_->WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
-}
-
-bool GameOnDesktop::BallWindowIs(int width, int height) {
-    const auto ball = BallWindow();
-    return ball && ball->mapped && ball->width == width * scale_ && ball->height == height * scale_;
-}
-
-WindowInfo GameOnDesktop::WaitForTitle() {
-    EXPECT_TRUE(desktop_->WaitFor([&] { return BallWindowIs(kTitleWidth, kTitleHeight); }, 5000))
-        << "no title";
-    return BallWindow().value_or(WindowInfo{});
-}
-
-void GameOnDesktop::ClickTitlePlayArea() {
-    const WindowInfo title = WaitForTitle();
-    desktop_->Click(title.x + 148 * scale_, title.y + 115 * scale_);
-}
-
-bool GameOnDesktop::NetAtHome() {
-    const auto net = NetWindow();
-    const int n = scale_;
-    return net && net->mapped && net->x == (width() - kNetWidth) * n &&
-           net->y == (height() - kNetElevation - kNetHeight) * n && net->width == kNetWidth * n &&
-           net->height == kNetHeight * n;
-}
-
-std::optional<WindowInfo> GameOnDesktop::WaitForBallAtRest(int timeoutMs) {
-    std::optional<WindowInfo> last;
-    int stillFor = 0;
-    const int n = scale_;
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        const auto ball = BallWindow();
-        const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                          ball->width == last->width && ball->height == last->height;
-        stillFor = same ? stillFor + 100 : 0;
-        // A ball that came to rest keeps the window of its last tiny move.
-        const bool onTheFloor = ball && std::abs(ball->y + ball->height - height() * n) <= 5 * n;
-        if (stillFor >= 500 && onTheFloor && ball->width <= (kBallSize + 4) * n &&
-            ball->height <= (kBallSize + 4) * n) {
-            return ball;
-        }
-        last = ball;
-        Pause(100);
-    }
-    return std::nullopt;
-}
 
 namespace {
 
