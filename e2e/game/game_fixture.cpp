@@ -2,7 +2,10 @@
 #include "e2e/game/game_fixture.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace e2e {
 
@@ -17,10 +20,12 @@ void GameE2E::SetUp() {
 }
 
 void GameE2E::LaunchGame() {
-    game_ = desktop_->Launch({TOSSAROO_BINARY});
+    std::vector<std::string> environment;
+    if (ScaleToUse() != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(ScaleToUse()));
+    game_ = desktop_->Launch({TOSSAROO_BINARY}, environment);
     ASSERT_TRUE(game_->started());
     const DesktopSpec screen = DesktopToUse();
-    driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height);
+    driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height, ScaleToUse());
 }
 
 std::optional<WindowInfo> GameE2E::BallWindow() {
@@ -47,14 +52,23 @@ void GameE2E::ClickTitlePlayArea() {
 
 bool GameE2E::NetAtHome() {
     const auto net = NetWindow();
-    const DesktopSpec screen = DesktopToUse();
-    return net && net->mapped && net->x == screen.width - kNetWidth &&
-           net->y == screen.height - kNetElevation - kNetHeight && net->width == kNetWidth &&
-           net->height == kNetHeight;
+    const int n = ScaleToUse();
+    return net && net->mapped && net->x == (DesktopWidth() - kNetWidth) * n &&
+           net->y == (DesktopHeight() - kNetElevation - kNetHeight) * n &&
+           net->width == kNetWidth * n && net->height == kNetHeight * n;
 }
 
 std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
     return driver_->WaitForBallAtRest(timeoutMs);
+}
+
+std::optional<WindowInfo> GameE2E::ThrowBall(const WindowInfo& rest) {
+    const int grabX = rest.x + kBallSize / 2, grabY = rest.y + kBallSize / 2;
+    Desk().MoveMouse(grabX, grabY);
+    Pause(50);
+    Desk().Drag(grabX, grabY, 300, 400, 12);
+    Pause(100);
+    return BallWindow();
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 // The real game on a test desktop of its own: started with a fresh data folder, its windows
-// found by name, the title left for play, the ball waited for on the floor.
+// found by name, the title left for play, the ball waited for on the floor. Sizes and places
+// are the game's own (desktop pixels); a screen at scale N shows them N times larger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,10 @@ class GameE2E : public ::testing::Test {
 
     // The desktop the game runs on; the game's own tests play on 1024 x 768.
     virtual DesktopSpec DesktopToUse() const { return DesktopSpec{.width = 1024, .height = 768}; }
+    // The scale the game is given (TOSSAROO_SCALE) and the size of its desktop.
+    virtual int ScaleToUse() const { return 1; }
+    int DesktopWidth() const { return DesktopToUse().width / ScaleToUse(); }
+    int DesktopHeight() const { return DesktopToUse().height / ScaleToUse(); }
     // False for tests that prepare the data folder first and then call LaunchGame.
     virtual bool LaunchAtSetUp() const { return true; }
 
@@ -35,6 +40,7 @@ class GameE2E : public ::testing::Test {
 
     std::optional<WindowInfo> BallWindow();
     std::optional<WindowInfo> NetWindow();
+    // The ball window is mapped with this size in desktop pixels.
     bool BallWindowIs(int width, int height);
     // The title, centred on the work area (the whole screen here).
     WindowInfo WaitForTitle();
@@ -45,6 +51,9 @@ class GameE2E : public ::testing::Test {
     // second. A ball also stands still in the net while a basket's swish plays, and that takes
     // longer on a busy machine.
     std::optional<WindowInfo> WaitForBallAtRest(int timeoutMs);
+    // Grabs the resting ball in its middle and throws it with a real drag toward (300, 400);
+    // the ball window just after the release.
+    std::optional<WindowInfo> ThrowBall(const WindowInfo& rest);
 
   private:
     std::unique_ptr<XDesktop> desktop_;

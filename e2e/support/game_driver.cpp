@@ -29,7 +29,7 @@ std::optional<WindowInfo> GameDriver::NetWindow() {
 
 bool GameDriver::BallWindowIs(int width, int height) {
     const auto ball = BallWindow();
-    return ball && ball->mapped && ball->width == width && ball->height == height;
+    return ball && ball->mapped && ball->width == width * scale_ && ball->height == height * scale_;
 }
 
 std::optional<WindowInfo> GameDriver::WaitForTitle(int timeoutMs) {
@@ -40,7 +40,7 @@ std::optional<WindowInfo> GameDriver::WaitForTitle(int timeoutMs) {
 }
 
 void GameDriver::ClickTitle(const WindowInfo& title) {
-    desktop_.Click(title.x + 148, title.y + 115);
+    desktop_.Click(title.x + 148 * scale_, title.y + 115 * scale_);
 }
 
 bool GameDriver::LeaveTitle() {
@@ -60,9 +60,10 @@ std::optional<WindowInfo> GameDriver::WaitForBallAtRest(int timeoutMs) {
         const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
                           ball->width == last->width && ball->height == last->height;
         stillFor = same ? stillFor + kPollMs : 0;
-        const bool onTheFloor = ball && std::abs(ball->y + ball->height - screenHeight_) <= 5;
-        if (stillFor >= kStillMs && onTheFloor && ball->width <= kBallSize + 4 &&
-            ball->height <= kBallSize + 4) {
+        const bool onTheFloor =
+            ball && std::abs(ball->y + ball->height - screenHeight_) <= 5 * scale_;
+        if (stillFor >= kStillMs && onTheFloor && ball->width <= (kBallSize + 4) * scale_ &&
+            ball->height <= (kBallSize + 4) * scale_) {
             return ball;
         }
         last = ball;

@@ -10,9 +10,13 @@ namespace e2e {
 
 class GameDriver {
   public:
-    // The game plays on the whole screen of the desktop (no panels).
-    GameDriver(XDesktop& desktop, int screenWidth, int screenHeight)
-        : desktop_(desktop), screenWidth_(screenWidth), screenHeight_(screenHeight) {}
+    // The game plays on the whole screen of the desktop (no panels), its pixels enlarged scale
+    // times; sizes and places given to the driver are the game's own, before enlarging.
+    GameDriver(XDesktop& desktop, int screenWidth, int screenHeight, int scale = 1)
+        : desktop_(desktop),
+          screenWidth_(screenWidth),
+          screenHeight_(screenHeight),
+          scale_(scale) {}
 
     static constexpr int kBallSize = 51;
     static constexpr int kTitleWidth = 546, kTitleHeight = 181;
@@ -43,6 +47,7 @@ class GameDriver {
     XDesktop& desktop_;
     int screenWidth_;
     int screenHeight_;
+    int scale_;
 };
 
 }  // namespace e2e

@@ -16,14 +16,15 @@ std::uint32_t ButtonsOf(unsigned int state) {
            ((state & ControlMask) ? kControlKey : 0u);
 }
 
-// Client coordinates from the root position, against the place the program gave the window.
+// Client coordinates from the root position (on the game's desktop, at its scale), against the
+// place the program gave the window.
 Message MouseMessage(Window* window, MessageType type, int rootX, int rootY,
                      std::uint32_t buttons) {
     Message message;
     message.window = window;
     message.type = type;
-    message.x = rootX - window->rect.left;
-    message.y = rootY - window->rect.top;
+    message.x = DesktopCoordinate(rootX) - window->rect.left;
+    message.y = DesktopCoordinate(rootY) - window->rect.top;
     message.buttons = buttons;
     return message;
 }
@@ -34,8 +35,8 @@ constexpr unsigned int kAnyButtonMask =
 void TrackPointer(Window* window, int rootX, int rootY) {
     PointerTrack& pointer = State().pointer;
     if (!pointer.grabbed || pointer.window != window) return;
-    pointer.x = rootX;
-    pointer.y = rootY;
+    pointer.x = DesktopCoordinate(rootX);
+    pointer.y = DesktopCoordinate(rootY);
 }
 
 // A press starts the implicit grab; releasing the last button held ends it.
@@ -102,6 +103,7 @@ void NoteFocus(const XFocusChangeEvent& event, bool in) {
 
 void HandleEvent(XEvent& event) {
     auto& s = State();
+    if (HandleCompositorEvent(event)) return;
     if (event.type == SelectionRequest) return AnswerSelectionRequest(event.xselectionrequest);
     if (event.type == SelectionClear) {
         if (event.xselectionclear.selection == s.atoms.clipboard) s.clipboardOwned = false;

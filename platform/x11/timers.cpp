@@ -1,5 +1,6 @@
-// The backend's own timers, which every wait wakes for: the caret's blink (the next frame
-// draws it) and closing the sound device once its sound has been heard.
+// The backend's own timers, which every wait wakes for: a frame due although the program
+// draws nothing (the caret blinks, a window is shown again) and closing the sound device once
+// its sound has been heard.
 #include <algorithm>
 
 #include "platform/x11/x11_state.h"
@@ -17,7 +18,7 @@ int Sooner(int a, int b) {
 }  // namespace
 
 int WaitTimeout(int timeoutMs) {
-    return Sooner(timeoutMs, Sooner(MillisecondsToCaretBlink(), MillisecondsToSoundCheck()));
+    return Sooner(timeoutMs, Sooner(MillisecondsToFrameDue(), MillisecondsToSoundCheck()));
 }
 
 void RunDueTimers() {

@@ -42,14 +42,11 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     if (found == s.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
     window_model::InitWindow(*window, request, found->second.procedure);
-    window->xid = x11::CreateServerWindow(*window, found->second.iconResource);
-    if (!window->xid) {
+    if (!x11::CreateServerWindow(*window, found->second.iconResource)) {
         window_model::FreeBuffer(window->buffer);
         return nullptr;
     }
-    const Rect& r = window->rect;
-    window->presentedRect =
-        Rect{r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height())};
+    window->presentedRect = x11::PlaceAtCreation(window->rect);
     Window* handle = window.get();
     s.windows.push_back(std::move(window));
     s.zOrder.push_back(handle);
