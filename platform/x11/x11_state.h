@@ -149,10 +149,12 @@ void HandleEvent(XEvent& event);
 bool WaitForConnection(int timeoutMs);
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();
-// Milliseconds until the sound device is next looked at for closing; -1 while it is closed.
+// Milliseconds until the sound device is next fed or looked at for closing; -1 while it is
+// closed.
 int MillisecondsToSoundCheck();
-// Closes the sound device (and its threads) once the sound queued last has been heard.
-void CloseSoundWhenHeard();
+// Gives the sound device the samples it has room for, and closes it once the sound played last
+// has been heard.
+void KeepSoundPlaying();
 // The soonest of the backend's own timers (the caret, the sound device), -1 for none, and
 // running those that are due; every wait of the backend wakes for them.
 int WaitTimeout(int timeoutMs);
