@@ -140,9 +140,18 @@ namespace {
 // How long events that Xlib took in while writing may wait for the next read.
 constexpr std::uint32_t kHiddenEventDelayMs = 20;
 
-// How long after a wait that found nothing a read is still skipped: what arrives meanwhile
-// waits for the next frame's wait, which wakes on it at once.
+// How long after a wait or a read that found nothing another read is skipped: what arrives
+// meanwhile is read by the next frame, or wakes the next wait at once.
 constexpr std::uint32_t kQuietWaitMs = 1;
+
+// Notes that the connection was found quiet: no read is needed until something is sent or the
+// quiet time has passed.
+void NoteQuiet() {
+    auto& s = State();
+    s.quietWait = true;
+    s.requestAtQuietWait = NextRequest(s.display);
+    s.quietWaitTick = TickCount();
+}
 
 // Takes in what the server sent, without blocking; true when events are queued.
 bool ReadConnection() {
@@ -150,12 +159,14 @@ bool ReadConnection() {
     s.requestAtLastRead = NextRequest(s.display);
     s.lastReadTick = TickCount();
     s.quietWait = false;
-    return XEventsQueued(s.display, QueuedAfterReading) > 0;
+    const bool queued = XEventsQueued(s.display, QueuedAfterReading) > 0;
+    if (!queued) NoteQuiet();
+    return queued;
 }
 
-// True just after a wait found the connection quiet and nothing was sent since (sending may
-// take in events): a frame then reads the connection once, in its wait, instead of three
-// times.
+// True just after a wait or a read found the connection quiet and nothing was sent since
+// (sending may take in events): a frame then reads the connection once, not at every look for
+// a message.
 bool QuietSinceLastWait() {
     const auto& s = State();
     return s.quietWait && NextRequest(s.display) == s.requestAtQuietWait &&
@@ -193,9 +204,11 @@ bool WaitForConnection(int timeoutMs) {
     }
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
     const bool ready = poll(&descriptor, 1, timeoutMs) > 0;
-    s.quietWait = !ready;
-    s.requestAtQuietWait = NextRequest(s.display);
-    s.quietWaitTick = TickCount();
+    if (ready) {
+        s.quietWait = false;
+    } else {
+        NoteQuiet();
+    }
     return ready;
 }
 
