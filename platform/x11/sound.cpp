@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/common/embedded.h"
 #include "platform/common/wav.h"
-#include "platform/resources.h"
 #include "platform/sound.h"
 #include "platform/x11/sound_device.h"
 #include "platform/x11/x11_state.h"
@@ -19,6 +19,7 @@ namespace {
 
 struct Audio {
     std::unique_ptr<x11::SoundDevice> device;  // once the library has loaded
+    ResourceData playing;                      // the bytes the device plays from
     bool everPlayed = false;
     bool failedForGood = false;  // the first sound found no device: the game stays silent
 };
@@ -26,6 +27,14 @@ struct Audio {
 Audio& TheAudio() {
     static Audio audio;
     return audio;
+}
+
+// Once the device no longer reads a sound's bytes, their memory goes back.
+void LetGoOfPlayedBytes() {
+    Audio& audio = TheAudio();
+    if (audio.device && audio.device->IsOpen()) return;
+    ReleaseResourceMemory(audio.playing);
+    audio.playing = {};
 }
 
 // Said once, at the first sound; a device that goes away later means silence until it is
@@ -51,7 +60,10 @@ void PlaySoundResource(std::string_view name) {
         if (!alsa) return SayNoDevice(reason);
         audio.device = std::make_unique<x11::SoundDevice>(*alsa);
     }
-    if (!audio.device->Play(sound, TickCount(), reason)) return SayNoDevice(reason);
+    const bool played = audio.device->Play(sound, TickCount(), reason);
+    if (audio.playing.bytes != data.bytes) ReleaseResourceMemory(audio.playing);
+    audio.playing = played ? data : ResourceData{};
+    if (!played) return SayNoDevice(reason);
     audio.everPlayed = true;
 }
 
@@ -69,11 +81,15 @@ int MillisecondsToSoundCheck() {
 }
 
 void KeepSoundPlaying() {
-    if (auto& device = TheAudio().device) device->Check(TickCount());
+    auto& device = TheAudio().device;
+    if (!device || !device->IsOpen()) return;
+    device->Check(TickCount());
+    LetGoOfPlayedBytes();
 }
 
 void CloseAudio() {
     if (auto& device = TheAudio().device) device->Close();
+    LetGoOfPlayedBytes();
 }
 
 }  // namespace platform::x11
