@@ -26,8 +26,10 @@ struct Window : WindowModel {
     std::uint32_t reshowTick = 0;
     bool vanished = false;
 
-    // What the X server shows now, so a frame sends only what changed.
+    // What the X server shows now, so a frame sends only what changed: the server's window on
+    // the desktop, and the part of the buffer it shows.
     Rect presentedRect;
+    Rect shownArea;
     bool mapped = false;
     bool everPresented = false;
     std::uint64_t presentedGeneration = 0;
@@ -119,7 +121,7 @@ struct DesktopState {
     std::uint32_t quietWaitTick = 0;
 
     // Storage reused by every frame, so that presenting allocates nothing.
-    std::vector<std::uint32_t> rowScratch;
+    std::vector<std::uint32_t> rowScratch, batchScratch;
     std::vector<Pixel> caretScratch, widenScratch;
     std::vector<Pixel> relocateScratch;
 };
