@@ -1,8 +1,10 @@
 // X events become the game's messages: the mouse with client coordinates and button state,
 // keys as virtual keys and Latin-1 characters, the focus and selection requests.
+#include <malloc.h>
 #include <poll.h>
 
 #include "platform/clock.h"
+#include "platform/raster/font_match.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
@@ -144,6 +146,23 @@ constexpr std::uint32_t kHiddenEventDelayMs = 20;
 // meanwhile is read by the next frame, or wakes the next wait at once.
 constexpr std::uint32_t kQuietWaitMs = 1;
 
+// A wait this long or longer (or one without end) means the game has nothing to do for a
+// while: memory it no longer uses goes back to the system then, at most once a second.
+constexpr int kIdleWaitMs = 500;
+constexpr std::uint32_t kGiveBackGapMs = 1000;
+
+// The font list, in which every family the game uses has been looked up by now, and the free
+// pages in the middle of the heap, which the system would otherwise count as ours.
+void GiveBackMemory() {
+    auto& s = State();
+    const std::uint32_t now = TickCount();
+    if (s.memoryGivenBack && now - s.memoryGivenBackTick < kGiveBackGapMs) return;
+    s.memoryGivenBack = true;
+    s.memoryGivenBackTick = now;
+    raster::ReleaseFontList();
+    malloc_trim(0);
+}
+
 // Notes that the connection was found quiet: no read is needed until something is sent or the
 // quiet time has passed.
 void NoteQuiet() {
@@ -202,6 +221,7 @@ bool WaitForConnection(int timeoutMs) {
         const bool readLately = TickCount() - s.lastReadTick <= kHiddenEventDelayMs;
         if (!(shortWait && readLately) && ReadConnection()) return true;
     }
+    if (timeoutMs < 0 || timeoutMs >= kIdleWaitMs) GiveBackMemory();
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
     const bool ready = poll(&descriptor, 1, timeoutMs) > 0;
     if (ready) {

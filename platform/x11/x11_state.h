@@ -119,6 +119,9 @@ struct DesktopState {
     bool quietWait = false;
     unsigned long requestAtQuietWait = 0;
     std::uint32_t quietWaitTick = 0;
+    // When memory last went back to the system in a long wait.
+    bool memoryGivenBack = false;
+    std::uint32_t memoryGivenBackTick = 0;
 
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch, batchScratch;
