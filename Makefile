@@ -1,8 +1,9 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 
-.PHONY: all run test build deps deps-run art bench clean
+.PHONY: all run test build deps deps-run art bench clean windows windows-zip
 
 all: build
 
@@ -24,8 +25,23 @@ run: deps-run build
 test: deps
 	@scripts/check-includes.sh
 	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
+
+# The Windows game, cross-built with mingw-w64: $(WINDOWS_BUILD)/tossaroo.exe. The pictures
+# and sounds come from the native build's generators.
+$(WINDOWS_BUILD)/CMakeCache.txt: $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOSSAROO_HOST_BUILD=$(abspath $(BUILD))
+
+windows: deps $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo_resources windows_icon_file
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-zip: windows
+	@scripts/make-windows-zip.sh $(WINDOWS_BUILD) tossaroo-windows.zip
 
 art: build
 	cmake --build $(BUILD) --target art
@@ -34,4 +50,4 @@ bench: build
 	cmake --build $(BUILD) --target benchmarks
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip

@@ -8,6 +8,8 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxtst-dev libsdl2-dev
   xvfb xauth openbox xcompmgr xclip x11-utils x11-xserver-utils
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
+  wine wine64 zip
 )
 if [ "${1:-}" = "--run-only" ]; then
   packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev

@@ -30,6 +30,8 @@ struct DesktopSpec {
     // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
     // whatever its shape, and -C is how it is told to leave docks (our windows) alone.
     std::vector<std::string> compositorOptions{"-c", "-C"};
+    // Xvfb also keeps its screen in a file (-fbdir), which FramePixel reads.
+    bool frameBufferFile = false;
 };
 
 struct WindowInfo {
@@ -63,6 +65,9 @@ class XDesktop {
 
     // --- The screen -------------------------------------------------------------------------
     Rgb Pixel(int x, int y);
+    // The pixel as Xvfb's frame buffer file holds it (with frameBufferFile): what the screen
+    // shows, also where windows of another depth lie, which XGetImage of the root misreads.
+    Rgb FramePixel(int x, int y);
     // Polls the screen until the check holds (compositors paint a little later).
     bool WaitFor(const std::function<bool()>& check, int timeoutMs = 3000);
     bool WaitForPixel(int x, int y, Rgb expected, int timeoutMs = 3000);

@@ -13,6 +13,7 @@
 #include "platform/common/data_files_testing.h"
 #include "platform/window.h"
 #include "shell/records.h"
+#include "tests/support/environment.h"
 #include "tests/support/test_support.h"
 
 namespace store_test {
@@ -89,7 +90,7 @@ class StoreTest : public harness::DesktopTest {
     // A data folder that can never be created, even for root: its parent is a plain file.
     void UseUncreatableDataFolder() const {
         PutFile("not-a-folder", BytesOf("x"));
-        setenv("TOSSAROO_DATA_DIR", (DataDir() / "not-a-folder" / "tossaroo").c_str(), 1);
+        harness::SetVariable("TOSSAROO_DATA_DIR", DataDir() / "not-a-folder" / "tossaroo");
     }
 };
 

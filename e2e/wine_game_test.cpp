@@ -1,0 +1,238 @@
+// The Windows game under Wine on a real X server, played as a user plays it, and then the
+// Linux game through the same steps: the title over the desktop, PLAY bringing the net home, a
+// drag and throw, the main menu on a right click, RESUME, Escape quitting; both leave the same
+// data files. The programs come from TOSSAROO_WINDOWS_EXE and TOSSAROO_LINUX_EXE, the Wine
+// prefix from WINEPREFIX.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "e2e/support/x_desktop.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<char>;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kTitleWidth = 546;
+constexpr int kTitleHeight = 181;
+constexpr int kNetWidth = 162;
+constexpr int kNetHeight = 372;
+constexpr int kNetElevation = 205;
+constexpr int kBallSize = 51;
+constexpr int kPanelWidth = 160;
+constexpr int kPanelHeight = 300;
+const e2e::Rgb kPanelFill{255, 255, 246};
+
+void Pause(int ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+Bytes FileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// Where the Windows game keeps its files: %APPDATA%\Tossaroo inside the prefix.
+fs::path WindowsDataFolder(const fs::path& prefix) {
+    std::error_code error;
+    for (const auto& user : fs::directory_iterator(prefix / "drive_c" / "users", error)) {
+        const fs::path folder = user.path() / "AppData" / "Roaming" / "Tossaroo";
+        if (fs::exists(folder / "Options.dat", error)) return folder;
+    }
+    return {};
+}
+
+// The score file with the colours of its anonymous entries blanked: those are drawn at random
+// when the file is made. The file holds the 30 names (20 bytes each), then per entry its score
+// and its red, green and blue (5 bytes each).
+Bytes WithoutRandomColours(Bytes scores) {
+    constexpr std::size_t kEntries = 30, kNameBytes = 20, kNumbersAt = 600, kNumberBytes = 20;
+    if (scores.size() < kNumbersAt + kEntries * kNumberBytes) return scores;
+    for (std::size_t i = 0; i < kEntries; ++i) {
+        if (std::string(scores.data() + i * kNameBytes, 9) != "Anonymous") continue;
+        const auto colours = scores.begin() + static_cast<long>(kNumbersAt + i * kNumberBytes + 5);
+        std::fill(colours, colours + 15, '-');
+    }
+    return scores;
+}
+
+// One program on the shared desktop, found by its windows' class.
+struct Game {
+    std::string instance, klass;
+    std::unique_ptr<e2e::Process> process;
+};
+
+class WineGameE2E : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        windowsExe_ = Variable("TOSSAROO_WINDOWS_EXE");
+        linuxExe_ = Variable("TOSSAROO_LINUX_EXE");
+        prefix_ = Variable("WINEPREFIX");
+        if (windowsExe_.empty() || prefix_.empty()) GTEST_SKIP() << "run by the Windows tests";
+        desktop_ = std::make_unique<e2e::XDesktop>(e2e::DesktopSpec{
+            .width = kScreenWidth, .height = kScreenHeight, .frameBufferFile = true});
+        ASSERT_TRUE(desktop_->ok()) << desktop_->error();
+    }
+
+    e2e::XDesktop& Desk() { return *desktop_; }
+
+    Game StartWindowsGame() {
+        std::error_code ignored;
+        for (const auto& user :
+             fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
+            fs::remove_all(user.path() / "AppData" / "Roaming" / "Tossaroo", ignored);
+        e2e::ProcessSpec spec;
+        spec.argv = {"/usr/lib/wine/wine64", windowsExe_};
+        if (!fs::exists(spec.argv[0])) spec.argv[0] = "wine";
+        spec.environment = {"DISPLAY=" + Desk().displayName(), "WINEPREFIX=" + prefix_,
+                            "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
+        spec.removedEnvironment = {"TOSSAROO_DATA_DIR", "WAYLAND_DISPLAY"};
+        spec.stderrPath = Desk().dir().File("wine-game.err");
+        spec.pipeStdin = true;
+        const std::string name = fs::path(windowsExe_).filename().string();
+        return Game{name, name, std::make_unique<e2e::Process>(spec)};
+    }
+
+    Game StartLinuxGame() { return Game{"tossaroo", "Tossaroo", Desk().Launch({linuxExe_})}; }
+
+    std::optional<e2e::WindowInfo> Window(const Game& game, const char* title) {
+        return Desk().WindowNamed(game.instance, game.klass, title);
+    }
+    bool BallWindowIs(const Game& game, int width, int height) {
+        const auto ball = Window(game, "Tossaroo");
+        return ball && ball->mapped && ball->width == width && ball->height == height;
+    }
+    bool NetAtHome(const Game& game) {
+        const auto net = Window(game, "Tossaroo Net");
+        return net && net->mapped && net->x == kScreenWidth - kNetWidth &&
+               net->y == kScreenHeight - kNetElevation - kNetHeight && net->width == kNetWidth &&
+               net->height == kNetHeight;
+    }
+
+    // The ball window standing still at about ball size on the floor for half a second.
+    std::optional<e2e::WindowInfo> WaitForBallAtRest(const Game& game, int timeoutMs) {
+        std::optional<e2e::WindowInfo> last;
+        int stillFor = 0;
+        for (int waited = 0; waited < timeoutMs; waited += 100) {
+            const auto ball = Window(game, "Tossaroo");
+            const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
+                              ball->width == last->width && ball->height == last->height;
+            stillFor = same ? stillFor + 100 : 0;
+            const bool onTheFloor = ball && std::abs(ball->y + ball->height - kScreenHeight) <= 5;
+            if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
+                ball->height <= kBallSize + 4) {
+                return ball;
+            }
+            last = ball;
+            Pause(100);
+        }
+        return std::nullopt;
+    }
+
+    // The title at its exact place, the artwork in it and the desktop through its clear pixels.
+    void CheckTitle(const Game& game) {
+        ASSERT_TRUE(
+            Desk().WaitFor([&] { return BallWindowIs(game, kTitleWidth, kTitleHeight); }, 30000))
+            << "no title";
+        const e2e::WindowInfo title = *Window(game, "Tossaroo");
+        EXPECT_EQ(title.x, kScreenWidth / 2 - kTitleWidth / 2);
+        EXPECT_EQ(title.y, kScreenHeight / 2 - kTitleHeight / 2);
+        EXPECT_TRUE(Desk().WaitFor([&] {
+            return Desk().FramePixel(title.x + 2, title.y + 2) ==
+                   e2e::RootPattern(title.x + 2, title.y + 2);
+        })) << "the desktop does not show through the title's clear pixels";
+        int artwork = 0;
+        for (int y = title.y; y < title.y + title.height; y += 9) {
+            for (int x = title.x; x < title.x + title.width; x += 9) {
+                artwork += Desk().FramePixel(x, y) == e2e::RootPattern(x, y) ? 0 : 1;
+            }
+        }
+        EXPECT_GT(artwork, 50);
+    }
+
+    // Every step a player takes, from the title to Escape.
+    void Play(Game& game) {
+        ASSERT_TRUE(game.process->started());
+        CheckTitle(game);
+        if (HasFatalFailure()) return;
+        const e2e::WindowInfo title = *Window(game, "Tossaroo");
+        Desk().Click(title.x + 148, title.y + 115);
+        ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000)) << "net not at home";
+
+        auto rest = WaitForBallAtRest(game, 40000);
+        ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
+        const int grabX = rest->x + kBallSize / 2, grabY = rest->y + kBallSize / 2;
+        Desk().MoveMouse(grabX, grabY);
+        Pause(50);
+        Desk().Drag(grabX, grabY, 300, 400, 12);
+        Pause(100);
+        const auto thrown = Window(game, "Tossaroo");
+        ASSERT_TRUE(thrown);
+        EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
+        rest = WaitForBallAtRest(game, 40000);
+        ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
+
+        Desk().Click(rest->x + kBallSize / 2, rest->y + kBallSize / 2, 3);
+        ASSERT_TRUE(
+            Desk().WaitFor([&] { return BallWindowIs(game, kPanelWidth, kPanelHeight); }, 5000))
+            << "no main menu";
+        const e2e::WindowInfo panel = *Window(game, "Tossaroo");
+        EXPECT_TRUE(Desk().WaitFor(
+            [&] { return Desk().FramePixel(panel.x + 150, panel.y + 5) == kPanelFill; }));
+
+        Desk().Click(panel.x + 60, panel.y + 260);  // RESUME
+        ASSERT_TRUE(
+            Desk().WaitFor([&] { return Window(game, "Tossaroo")->width < kPanelWidth; }, 5000));
+        EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000));
+        Pause(400);
+        // Without a window manager Wine leaves the X keyboard focus where it was, so the key
+        // goes to the window under the pointer, and Windows hands it to the game's focus.
+        Desk().MoveMouse(kScreenWidth - kNetWidth + 80,
+                         kScreenHeight - kNetElevation - kNetHeight + 30);
+        Pause(100);
+        Desk().Key(XK_Escape);
+        const auto status = game.process->Wait(10000);
+        ASSERT_TRUE(status) << "Escape did not end the game";
+        EXPECT_EQ(*status, 0);
+    }
+
+    std::string windowsExe_, linuxExe_, prefix_;
+    std::unique_ptr<e2e::XDesktop> desktop_;
+};
+
+TEST_F(WineGameE2E, PlaysLikeTheLinuxGameAndWritesTheSameFiles) {
+    Game windows = StartWindowsGame();
+    Play(windows);
+    if (HasFatalFailure()) return;
+    const fs::path folder = WindowsDataFolder(prefix_);
+    ASSERT_FALSE(folder.empty()) << "no Options.dat in the prefix's application data";
+    const Bytes windowsOptions = FileBytes(folder / "Options.dat");
+    const Bytes windowsScores = FileBytes(folder / "Serocs.dat");
+    EXPECT_EQ(windowsOptions.size(), 118u);
+    EXPECT_EQ(windowsScores.size(), 1200u);
+
+    if (linuxExe_.empty()) return;
+    Game linux = StartLinuxGame();
+    Play(linux);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(windowsOptions, FileBytes(fs::path(Desk().DataDir()) / "Options.dat"));
+    EXPECT_EQ(WithoutRandomColours(windowsScores),
+              WithoutRandomColours(FileBytes(fs::path(Desk().DataDir()) / "Serocs.dat")));
+}
+
+}  // namespace

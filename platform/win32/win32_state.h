@@ -1,0 +1,110 @@
+// The state of the Windows desktop, shared by the sources of the Windows backend.
+#pragma once
+
+#include "platform/win32/windows_api.h"
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/common/window_model.h"
+#include "platform/raster/bitmap_data.h"
+#include "platform/window.h"
+
+namespace platform {
+
+struct Window : WindowModel {
+    HWND hwnd = nullptr;
+
+    // What the desktop shows now, so a frame sends only what changed.
+    Rect presentedRect;
+    bool shown = false;  // visible on the desktop
+    bool everPresented = false;
+    std::uint64_t presentedGeneration = 0;
+    std::uint64_t presentedCaretKey = 0;
+    Rect presentedCaretBlock;
+    // The pixels handed to the desktop: a 32-bit premultiplied top-down DIB of the window's size.
+    HBITMAP dib = nullptr;
+    std::uint32_t* dibPixels = nullptr;
+    int dibWidth = 0, dibHeight = 0;
+};
+
+struct Cursor {
+    HCURSOR handle = nullptr;
+};
+
+}  // namespace platform
+
+namespace platform::win32 {
+
+struct CaretState {
+    Window* window = nullptr;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool visible = false;
+    std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
+};
+
+struct WindowClassRecord {
+    WindowClass spec;
+    HICON bigIcon = nullptr;
+    HICON smallIcon = nullptr;
+};
+
+struct DesktopState {
+    bool started = false;
+    HINSTANCE instance = nullptr;
+    HDC memoryDc = nullptr;  // holds a window's DIB while it goes to the desktop
+    HWND helper = nullptr;   // a message-only window that owns the clipboard
+
+    std::map<std::string, WindowClassRecord, std::less<>> classes;
+    std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
+    std::vector<Window*> zOrder;                   // bottom first
+    Window* focus = nullptr;
+    bool focusToSend = false;  // the desktop has not been told of the focus yet
+    std::deque<Message> queue;
+
+    CursorHandle cursor = nullptr;
+    CaretState caret;
+    bool modalOpen = false;     // a message box is up: input to the game's windows is dropped
+    bool finePeriod = false;    // timeBeginPeriod(1) is in force
+    Window* capture = nullptr;  // the window holding the mouse during a drag
+
+    std::vector<Pixel> relocateScratch;
+};
+
+DesktopState& State();
+
+// The live window behind a handle (nullptr when there is none), and the one of a native window.
+Window* LiveWindow(WindowHandle handle);
+Window* WindowOfHwnd(HWND hwnd);
+
+using window_model::Enqueue;
+// Queues KillFocus to the old and SetFocus to the new window; the desktop hears at the next frame.
+void MoveFocus(Window* window);
+
+// The native window procedure of every game window.
+LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// Takes every message Windows has for this thread, translating the game's into its queue;
+// messages sent by the desktop reach the game's procedure at once.
+void PumpNativeMessages();
+
+// Hands what changed in every window to the desktop: one frame.
+void PresentAll();
+void ReleasePresentation(Window& window);
+
+// The multimedia timer at 1 ms while play paces short frames, released while idle.
+void UseFinePeriod(bool fine);
+
+// The caret's part in a window's looks: changes whenever the presented block must change.
+std::uint64_t CaretKey(const Window& window);
+Rect CaretBlock(const Window& window);
+// Milliseconds until the caret next blinks; -1 when it does not.
+int MillisecondsToCaretBlink();
+
+// An icon or cursor of Windows from the images the resources store; nullptr when damaged.
+HICON IconFromResource(std::string_view name, int side, bool cursor);
+
+}  // namespace platform::win32
