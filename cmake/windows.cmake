@@ -62,6 +62,7 @@ set(WINE_SKIPPED_TESTS OptionsPageTest.TheKeyCapsShowTheHideKeyAndTheSliderItsLa
 function(add_wine_test name target)
   list(JOIN WINE_SKIPPED_TESTS ":" skipped)
   add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=-${skipped})
+  set_property(GLOBAL APPEND PROPERTY WINE_UNIT_TESTS ${name})
   set_tests_properties(${name} PROPERTIES LABELS windows FIXTURES_REQUIRED wine_prefix
     ENVIRONMENT "${WINE_TEST_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
@@ -70,7 +71,10 @@ endfunction()
 function(add_windows_end_to_end_test)
   set(driver ${TOSSAROO_HOST_BUILD}/e2e/test_e2e_wine)
   add_test(NAME windows_e2e_game COMMAND ${driver} --gtest_brief=1)
-  set_tests_properties(windows_e2e_game PROPERTIES LABELS windows
+  # After the unit tests: their Wine processes had no display, and the desktop of a prefix
+  # belongs to the display of its first window.
+  get_property(unit_tests GLOBAL PROPERTY WINE_UNIT_TESTS)
+  set_tests_properties(windows_e2e_game PROPERTIES LABELS windows DEPENDS "${unit_tests}"
     FIXTURES_REQUIRED wine_prefix TIMEOUT 600
     ENVIRONMENT "WINEPREFIX=${TOSSAROO_WINEPREFIX};WINEDEBUG=-all;TOSSAROO_WINDOWS_EXE=$<TARGET_FILE:tossaroo>;TOSSAROO_LINUX_EXE=${TOSSAROO_HOST_BUILD}/tossaroo")
 endfunction()

@@ -92,6 +92,9 @@ class WineGameE2E : public ::testing::Test {
     e2e::XDesktop& Desk() { return *desktop_; }
 
     Game StartWindowsGame() {
+        // The prefix's desktop must start anew on this display: wait for Wine to wind down.
+        const std::string settle = "WINEPREFIX='" + prefix_ + "' wineserver -w";
+        if (std::system(settle.c_str()) != 0) ADD_FAILURE() << "wineserver -w failed";
         std::error_code ignored;
         for (const auto& user :
              fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
