@@ -2,8 +2,11 @@
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
+# Where `make install` puts the game; DESTDIR, when given, is put before it (for staging).
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: all run test build deps deps-run art bench clean windows windows-zip
+.PHONY: all run test build deps deps-run art bench installable install uninstall package clean windows windows-zip
 
 all: build
 
@@ -24,6 +27,7 @@ run: deps-run build
 
 test: deps
 	@scripts/check-includes.sh
+	@scripts/check-layers.sh
 	@$(MAKE) --no-print-directory build
 	@$(MAKE) --no-print-directory windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -48,6 +52,21 @@ art: build
 
 bench: build
 	cmake --build $(BUILD) --target benchmarks
+
+# The program and the files installed beside it (the icon is drawn at build time).
+installable: deps-run $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo app_icons
+
+install: installable
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall: $(BUILD)/CMakeCache.txt
+	DESTDIR="$(DESTDIR)" cmake -DINSTALL_PREFIX="$(PREFIX)" -P $(BUILD)/uninstall.cmake
+
+# The Debian package, written to $(BUILD)/packages/.
+package: installable
+	@scripts/install-deps.sh --package
+	cd $(BUILD) && cpack -B packages
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip

@@ -5,16 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "physics/frame_step.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "platform/virtual/virtual_desktop.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/net_window_home.h"
 #include "render/swish.h"
-#include "shell/random.h"
-#include "shell/records.h"
+#include "shell/frame_step.h"
 #include "shell/startup.h"
+#include "state/random.h"
+#include "state/records.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
-// What the readers link against beyond the store, for the fuzz targets: the label that a
-// failed save draws.
-#include <string_view>
+// What the readers link against beyond the store, for the fuzz targets: the notice that a
+// failed save shows.
+#include "state/notices.h"
 
-#include "render/primitives.h"
-
-void DrawLabel(int, int, platform::Color, std::string_view) {}
+void ShowCouldNotOpenFile() {}

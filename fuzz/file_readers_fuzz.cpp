@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/options_file.h"
 #include "store/score_file.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/default_lists.h"
 #include "store/options_file.h"
 #include "store/score_file.h"

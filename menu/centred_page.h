@@ -1,8 +1,6 @@
-// What the game-over and game-intro pages share: a panel centred on the work area, the red
-// OK/GO! button, and the click that leaves the page.
+// What the game-over and game-intro pages share: a panel centred on the work area and the
+// click that leaves the page.
 #pragma once
-
-#include <string_view>
 
 #include "platform/types.h"
 
@@ -11,7 +9,5 @@ inline constexpr platform::Color kDarkGreen = platform::MakeColor(30, 100, 30);
 // Moves and sizes the ball window to a width x height panel around the middle of the work
 // area, offset by (halfWidth, halfHeight) from it, and draws the panel background.
 void PaintCentredPanel(int width, int height, int halfWidth, int halfHeight);
-// The red button in its normal look at (x, y) with its yellow caption at (labelX, labelY).
-void DrawRedButton(int x, int y, int labelX, int labelY, std::string_view caption);
 // Every click on these pages but one on their top pixel row leaves them.
 bool LeavesCentredPage(int y);

@@ -4,6 +4,7 @@
 
 #include "menu/customize_sliders.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
@@ -12,7 +13,7 @@
 #include "render/primitives.h"
 #include "render/window_drawing.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -90,15 +91,14 @@ void ChooseDefault() {
 
 // A customized game is free shooting from a fresh start, with the settings as they stand.
 void ChooseOk() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.customizePageOpen = 0;
+    SwitchPage(&MenuStateRecord::customizePageOpen, &MenuStateRecord::mainMenuOpen);
     DrawRectButton(kOkButton, true);
     platform::MoveWindow(Windows.ball, 0, 0, 0, 0, true);
     MenuPause(200);
     Game.clock = 0;
     Player1Name.Score = 0;
     Player2Name.Score = 0;
-    Game.mode = 0;
+    Game.mode = kFreeShooting;
     if (MenuState.ballSizeChanged == 1) RescaleBallSheet();
     ResumePlay();
 }

@@ -3,18 +3,18 @@
 #include "menu/customize_sliders.h"
 
 #include "render/ball_sprite.h"
-#include "shell/records.h"
+#include "render/primitives.h"
+#include "state/records.h"
+#include "state/shot_zone.h"
 
 namespace {
 
 constexpr double kTravel = 98.0;
 // Track position 0 of the knob lies at this panel column.
-constexpr double kTravelOrigin = 21.0;
+constexpr int kLowEndX = 21;
+constexpr double kTravelOrigin = kLowEndX;
 constexpr int kFirstTrackY = 20;
 constexpr int kSliderSpacing = 40;
-// The row 370 pixels up is where the shot zone's top line lies at the default zone width.
-constexpr double kZoneTopAtDefault = 370.0;
-constexpr int kThreePointGap = 150;
 
 void ApplyGravity(double value) {
     Tunables.gravity = Tunables.gravitySetting = static_cast<float>(value);
@@ -37,19 +37,10 @@ void ApplyNetHeight(double value) {
 }
 
 // A wider zone moves the red and blue lines towards the net and raises the top line with them.
-void PlaceShotZone(float zone) {
-    Tunables.shotZoneSetting = zone;
-    Court.closeLineX = static_cast<int>(zone);
-    // A work area whose default zone is column 0 keeps the top line at its default row.
-    const double defaultZone = Tunables.shotZoneDefault;
-    const double rise =
-        defaultZone != 0.0 ? zone * kZoneTopAtDefault / defaultZone : kZoneTopAtDefault;
-    Court.zoneTop = Court.bottom - static_cast<int>(rise);
-    Court.threePointX = Court.closeLineX - kThreePointGap;
-}
-
 void ApplyShotZone(double value) {
-    PlaceShotZone(static_cast<float>(value));
+    const float zone = static_cast<float>(value);
+    Tunables.shotZoneSetting = zone;
+    PlaceShotZone(zone);
 }
 
 void ApplyBallSpeed(double value) {
@@ -102,12 +93,10 @@ const char* SliderLabel(int slider) {
     return kSliders[slider].label;
 }
 
+// Ends that meet (a work area too low for the net's range) leave the knob at the left end.
 int KnobCentreX(int slider) {
-    const double shown = Tunables.*kSliders[slider].shown;
-    const double span = Span(slider);
-    // Ends that meet (a work area too low for the net's range) leave the knob at the left end.
-    const double fraction = span != 0.0 ? (shown - LeftEnd(slider)) / span : 0.0;
-    return static_cast<int>(fraction * kTravel + kTravelOrigin);
+    return SliderKnobX(static_cast<double>(Tunables.*kSliders[slider].shown), LeftEnd(slider),
+                       static_cast<double>(Tunables.*kSliders[slider].rightEnd), kLowEndX);
 }
 
 double SliderValueAt(int slider, int x) {
@@ -126,6 +115,7 @@ void RestoreCustomizeDefaults() {
     Tunables.ballSizeSetting = Tunables.ballSizeDefault;
     Court.netElevation = static_cast<int>(Tunables.netHeightDefault);
     Tunables.netHeightSetting = Tunables.netHeightDefault;
+    Tunables.shotZoneSetting = Tunables.shotZoneDefault;
     PlaceShotZone(Tunables.shotZoneDefault);
     Tunables.ballSpeedSetting = Tunables.ballSpeed = Tunables.ballSpeedDefault;
     if (Ball.size != static_cast<int>(Tunables.ballSizeDefault)) RescaleBallSheet();

@@ -1,10 +1,12 @@
 // The last page before a game: the goal of the chosen game in two lines, and GO! to start it.
 #include "menu/centred_page.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "render/primitives.h"
 #include "rules/standard_game.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -18,16 +20,16 @@ struct IntroLine {
 };
 
 struct GameIntro {
+    GameMode mode;
     IntroLine first;
     IntroLine second;
 };
 
-// By Game.mode, from the two-minute clock (1) to the two-player game (4).
 constexpr GameIntro kIntros[] = {
-    {{15, 10, "Make as many points as"}, {25, 35, "you can in 2 minutes!"}},
-    {{15, 10, "Score 21 points or more"}, {25, 35, "as fast as you can!"}},
-    {{15, 10, "Make as many shots in"}, {25, 35, "a row as you can!"}},
-    {{20, 10, "Top of Scoreboard shows"}, {15, 35, "which PLAYER is shooting!"}},
+    {kClockGame, {15, 10, "Make as many points as"}, {25, 35, "you can in 2 minutes!"}},
+    {kGameTo21, {15, 10, "Score 21 points or more"}, {25, 35, "as fast as you can!"}},
+    {kShotsInARow, {15, 10, "Make as many shots in"}, {25, 35, "a row as you can!"}},
+    {kTwoPlayers, {20, 10, "Top of Scoreboard shows"}, {15, 35, "which PLAYER is shooting!"}},
 };
 
 void DrawIntroLine(const IntroLine& line) {
@@ -37,17 +39,17 @@ void DrawIntroLine(const IntroLine& line) {
 // Free shooting has no lines of its own: the page then shows only the button.
 void PaintGameIntroPage() {
     PaintCentredPanel(kPageWidth, kPageHeight, 142, 55);
-    if (Game.mode >= 1 && Game.mode <= 4) {
-        DrawIntroLine(kIntros[Game.mode - 1].first);
-        DrawIntroLine(kIntros[Game.mode - 1].second);
+    for (const GameIntro& intro : kIntros) {
+        if (intro.mode != Game.mode) continue;
+        DrawIntroLine(intro.first);
+        DrawIntroLine(intro.second);
     }
-    DrawRedButton(90, 70, 123, 75, "GO!");
+    panel_button::Draw(90, 70, 123, 75, "GO!");
 }
 
 // Whatever the mode, the click starts a game from fresh scores and the standard settings.
 void StartGameFromIntro() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.gameIntroPageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameIntroPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     MenuPause(200);
     StartStandardGame();

@@ -4,11 +4,13 @@
 
 #include "menu/centred_page.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "platform/cursor.h"
 #include "render/primitives.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -16,11 +18,6 @@ constexpr int kPageWidth = 280;
 constexpr int kPageHeight = 150;
 constexpr platform::Color kMagenta = platform::MakeColor(255, 0, 255);
 constexpr platform::Color kDarkRed = platform::MakeColor(150, 0, 0);
-
-constexpr int kClockGame = 1;
-constexpr int kGameTo21 = 2;
-constexpr int kShotsInARow = 3;
-constexpr int kTwoPlayers = 4;
 
 void DrawGameOver() {
     DrawFontText(40, 10, kMagenta, "GAME OVER!", Surfaces.fontLarge);
@@ -39,13 +36,13 @@ void DrawWinner() {
 // The page is shown once per game end: its paint takes the result and clears it.
 void PaintGameOverPage() {
     PaintCentredPanel(kPageWidth, kPageHeight, 140, 75);
-    if (Game.mode == kClockGame || Game.mode == kGameTo21) DrawGameOver();
+    if (IsTimedGame(Game.mode)) DrawGameOver();
     if (Game.newHighScore == 1) {
         DrawFontText(10, 50, kDarkGreen, "Congradulations you made", Surfaces.fontBold);
         DrawFontText(25, 70, kDarkGreen, "The HIGH SCORE list!", Surfaces.fontBold);
     }
     if (Game.mode == kTwoPlayers) DrawWinner();
-    DrawRedButton(90, 110, 123, 115, "OK");
+    panel_button::Draw(90, 110, 123, 115, "OK");
     Game.newHighScore = 0;
     Game.clock = 0;
     Player1Name.Score = 0;
@@ -54,12 +51,11 @@ void PaintGameOverPage() {
 
 // Consecutive shots go on after a new high score; every other game ends in free shooting.
 void LeaveGameOverPage() {
-    MenuState.mainMenuOpen = 1;
-    MenuState.gameOverPageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameOverPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     platform::SetCursor(platform::StandardArrowCursor());
     MenuPause(200);
-    if (Game.mode != kShotsInARow) Game.mode = 0;
+    if (Game.mode != kShotsInARow) Game.mode = kFreeShooting;
     ResumePlay();
 }
 

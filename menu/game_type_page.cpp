@@ -2,9 +2,10 @@
 #include <iterator>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/round_button_page.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -13,9 +14,6 @@ constexpr int kPanelHeight = 175;
 
 // The rows' order on screen is not the order of the mode numbers (1, 3, 2).
 constexpr const char* kLabels[] = {"2 MIN CLOCK", "CONSECUTIVE SHOTS", "GAME TO 21", "LAST MENU"};
-constexpr int kClockGame = 1;
-constexpr int kGameTo21 = 2;
-constexpr int kShotsInARow = 3;
 
 bool PromptForName() {
     return Options.promptForName != 0;
@@ -23,15 +21,13 @@ bool PromptForName() {
 
 // The clock and the game to 21: the name page after 100 ms, or the intro after 200 ms. The
 // mode is set after the paint request, before that page paints, which reads it.
-void ChooseTimedGame(int mode) {
+void ChooseTimedGame(GameMode mode) {
     if (PromptForName()) {
-        MenuState.playerNamePageOpen = 1;
-        MenuState.gameTypePageOpen = 0;
+        SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::playerNamePageOpen);
         PostPagePaint();
         MenuPause(100);
     } else {
-        MenuState.gameIntroPageOpen = 1;
-        MenuState.gameTypePageOpen = 0;
+        SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::gameIntroPageOpen);
         MenuPause(200);
         PostPagePaint();
     }
@@ -46,20 +42,16 @@ void ChooseGameTo21() {
 }
 
 void ChooseShotsInARow() {
-    if (PromptForName()) {
-        MenuState.playerNamePageOpen = 1;
-    } else {
-        MenuState.gameIntroPageOpen = 1;
-    }
-    MenuState.gameTypePageOpen = 0;
+    SwitchPage(&MenuStateRecord::gameTypePageOpen, PromptForName()
+                                                       ? &MenuStateRecord::playerNamePageOpen
+                                                       : &MenuStateRecord::gameIntroPageOpen);
     MenuPause(200);
     PostPagePaint();
     Game.mode = kShotsInARow;
 }
 
 void ChooseLastMenu() {
-    MenuState.gameTypePageOpen = 0;
-    MenuState.gamesPageOpen = 1;
+    SwitchPage(&MenuStateRecord::gameTypePageOpen, &MenuStateRecord::gamesPageOpen);
     PostPagePaint();
     MenuPause(100);
 }

@@ -2,9 +2,10 @@
 #include <iterator>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/round_button_page.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ constexpr const char* kLabels[] = {"STANDARD", "2 PLAYER", "CUSTOMIZE", "LAST ME
 
 // A standard game is always player 1's, whoever shot last in a two-player game.
 void ChooseStandard() {
-    MenuState.gamesPageOpen = 0;
-    MenuState.gameTypePageOpen = 1;
+    SwitchPage(&MenuStateRecord::gamesPageOpen, &MenuStateRecord::gameTypePageOpen);
     PostPagePaint();
     MenuPause(100);
     Game.shooter = 1;
@@ -25,15 +25,13 @@ void ChooseStandard() {
 // The score limit is asked for first; its page follows without a pause.
 void ChooseTwoPlayer() {
     PostPagePaint();
-    MenuState.gamesPageOpen = 0;
-    MenuState.scoreLimitPageOpen = 1;
-    Game.mode = 4;
+    SwitchPage(&MenuStateRecord::gamesPageOpen, &MenuStateRecord::scoreLimitPageOpen);
+    Game.mode = kTwoPlayers;
 }
 
 // The customize page opens with its ball-size mark cleared and its first slider move skipped.
 void ChooseCustomize() {
-    MenuState.gamesPageOpen = 0;
-    MenuState.customizePageOpen = 1;
+    SwitchPage(&MenuStateRecord::gamesPageOpen, &MenuStateRecord::customizePageOpen);
     PostPagePaint();
     MenuPause(300);
     MenuState.ballSizeChanged = 0;
@@ -41,8 +39,7 @@ void ChooseCustomize() {
 }
 
 void ChooseLastMenu() {
-    MenuState.gamesPageOpen = 0;
-    MenuState.mainMenuOpen = 1;
+    SwitchPage(&MenuStateRecord::gamesPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     MenuPause(100);
 }

@@ -3,11 +3,12 @@
 
 #include "menu/help_frame.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr platform::Color kHeadingColor = platform::MakeColor(38, 117, 52);
 struct HelpTopic {
     int lineY;
     const char* text;
-    std::int32_t MenuStateRecord::*page;
+    PageFlag page;
 };
 
 constexpr HelpTopic kTopics[] = {
@@ -58,15 +59,13 @@ void HoverHelpPage(int y) {
 
 void ClickHelpPage(int y) {
     if (y >= kHelpOkTop && y <= kHelpOkBottom) {
-        MenuState.helpPageOpen = 0;
-        MenuState.mainMenuOpen = 1;
+        SwitchPage(&MenuStateRecord::helpPageOpen, &MenuStateRecord::mainMenuOpen);
         PostPagePaint();
         PressHelpOkButton();
         return;
     }
     if (const HelpTopic* topic = TopicAt(y)) {
-        MenuState.helpPageOpen = 0;
-        MenuState.*topic->page = 1;
+        SwitchPage(&MenuStateRecord::helpPageOpen, topic->page);
         PostPagePaint();
         platform::SetCursor(platform::StandardArrowCursor());
         MenuPause(50);

@@ -6,10 +6,11 @@
 #include "menu/help_frame.h"
 #include "menu/help_texts.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "platform/window.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kBodyX = 7;
 
 // The text pages in the order their flags are tested; a page without lines is the about page.
 struct HelpTextPage {
-    std::int32_t MenuStateRecord::*flag;
+    PageFlag flag;
     std::span<const HelpLine> (*lines)();
 };
 
@@ -57,9 +58,11 @@ void PaintOpenTextPages() {
 
 void ClickTextPage(int y) {
     if (y < kHelpOkTop || y > kHelpOkBottom) return;
-    MenuState.helpPageOpen = 1;
+    // Every text page that is open is left, should there be more than one.
+    for (const HelpTextPage& page : kPages) {
+        if (MenuState.*page.flag != 0) SwitchPage(page.flag, &MenuStateRecord::helpPageOpen);
+    }
     PostPagePaint();
-    for (const HelpTextPage& page : kPages) MenuState.*page.flag = 0;
     PressHelpOkButton();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/surface.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -29,15 +29,10 @@ constexpr int kFullReveal = 150;
 constexpr int kLastScroll = 450;
 constexpr int kCategories = 3;
 
+// Any category but the three shows the two-minute clock's list.
 const Player* ListOf(int category) {
-    switch (category) {
-        case 2:
-            return HighScoreTable.to21List;
-        case 3:
-            return HighScoreTable.shotsList;
-        default:
-            return HighScoreTable.clockList;
-    }
+    const Player* list = HighScoreList(category);
+    return list != nullptr ? list : HighScoreTable.clockList;
 }
 
 // The game to 21 counts seconds; the list shows them as m:ss.
@@ -67,7 +62,7 @@ void DrawHint(int category) {
 
 void DrawRow(int row, const Player& entry, int category) {
     const int y = kFirstRowY + kRowHeight * row;
-    const platform::Color color = platform::MakeColor(entry.ColorR, entry.ColorG, entry.ColorB);
+    const platform::Color color = PlayerNameColour(entry);
     // The name with its blank padding, which draws nothing.
     DrawPanelText(kNameX, y, color, std::string_view(entry.Name, strnlen(entry.Name, 24)));
     for (const ListPiece& piece : ScorePieces(category, entry.Score))

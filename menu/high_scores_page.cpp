@@ -2,7 +2,9 @@
 // the transfer to the web site and OK back to the main menu.
 #include "menu/high_scores_list.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
+#include "menu/panel_button.h"
 #include "menu/score_transfer.h"
 #include "menu/site_pages.h"
 #include "platform/surface.h"
@@ -10,7 +12,7 @@
 #include "render/primitives.h"
 #include "render/site_address.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {
@@ -18,11 +20,6 @@ namespace {
 constexpr int kPanelWidth = 500;
 constexpr int kPanelHeight = 400;
 constexpr int kFrameCount = 5;
-
-constexpr platform::Color kBlack = platform::MakeColor(0, 0, 0);
-constexpr platform::Color kGrey = platform::MakeColor(100, 100, 100);
-constexpr platform::Color kYellow = platform::MakeColor(234, 244, 38);
-constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
 
 // A category's oval button and its two-line label.
 struct CategoryButton {
@@ -52,8 +49,6 @@ constexpr BottomButton kResetButton{207, "Reset", 230};
 constexpr BottomButton kTransferButton{353, "Transfer", 362};
 constexpr int kBottomY = 360;
 constexpr int kBottomLabelY = 367;
-constexpr int kRectButtonWidth = 85;
-constexpr int kRectButtonHeight = 30;
 
 constexpr int kTitleX = 85;
 constexpr int kTitleY = 100;
@@ -74,10 +69,6 @@ constexpr ClickArea kTransferArea{354, 361, 437, 389};
 constexpr ClickArea kYesArea{161, 201, 239, 229};
 constexpr ClickArea kNoArea{256, 201, 339, 229};
 
-void DrawButtonLabel(int x, int y, platform::Color color, const char* text) {
-    DrawCourierText(x, y, color, text, 16, 600, 0);
-}
-
 // Copies a piece of a picture to (x, y) of the ball window through the given sprite surface.
 void DrawPicture(platform::SurfaceHandle sprite, platform::BitmapHandle picture, int x, int y,
                  int width, int height, int pictureX) {
@@ -85,11 +76,6 @@ void DrawPicture(platform::SurfaceHandle sprite, platform::BitmapHandle picture,
     DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle window) {
         platform::CopyBits(window, x, y, width, height, sprite, pictureX, 0);
     });
-}
-
-void DrawRectButton(platform::BitmapHandle picture, int x, int y, bool pressed) {
-    DrawPicture(Surfaces.spriteDcA, picture, x, y, kRectButtonWidth, kRectButtonHeight,
-                pressed ? kRectButtonWidth : 0);
 }
 
 void DrawCategoryLabels(const CategoryButton& button, platform::Color color) {
@@ -103,11 +89,11 @@ void DrawConfirmationBox() {
     });
     for (int i = 0; i < kFrameCount; ++i)
         DrawFrameBox(kBoxX + i, kBoxY + i, kBoxX + 200 - i, kBoxY + 80 - i);
-    DrawLabel(kBoxX + 50, kBoxY + 10, kBlack, "Are You Sure");
-    DrawRectButton(Surfaces.rectButtonBitmap, kBoxX + 10, kBoxY + 40, false);
-    DrawRectButton(Surfaces.rectButtonBitmap, kBoxX + 105, kBoxY + 40, false);
-    DrawButtonLabel(kBoxX + 37, kBoxY + 45, kYellow, "Yes");
-    DrawButtonLabel(kBoxX + 138, kBoxY + 45, kYellow, "No");
+    DrawLabel(kBoxX + 50, kBoxY + 10, kLabelBlack, "Are You Sure");
+    panel_button::DrawFrame(kBoxX + 10, kBoxY + 40, false);
+    panel_button::DrawFrame(kBoxX + 105, kBoxY + 40, false);
+    panel_button::DrawCaption(kBoxX + 37, kBoxY + 45, "Yes", false);
+    panel_button::DrawCaption(kBoxX + 138, kBoxY + 45, "No", false);
 }
 
 // The page stands in the middle of the work area, whatever the menu panel's place.
@@ -115,11 +101,11 @@ void PlaceAndClear() {
     platform::MoveWindow(Windows.ball, Court.right / 2 - 250, Court.bottom / 2 - 200, kPanelWidth,
                          kPanelHeight, true);
     DrawOnWindow(Windows.ball, [](platform::SurfaceHandle window) {
-        platform::FillRect(window, {0, 0, kPanelWidth, kPanelHeight}, kBlack);
+        platform::FillRect(window, {0, 0, kPanelWidth, kPanelHeight}, kLabelBlack);
     });
     // A page may have left another bitmap in the panel buffer.
     platform::SelectBitmap(Surfaces.panelDc, Surfaces.panelBitmap);
-    platform::FillRect(Surfaces.panelDc, {0, 0, 500, 500}, kBlack);
+    platform::FillRect(Surfaces.panelDc, {0, 0, 500, 500}, kLabelBlack);
     for (int i = 0; i < kFrameCount; ++i) DrawFrameBox(i, i, kPanelWidth - i, kPanelHeight - i);
 }
 
@@ -129,16 +115,16 @@ void DrawCategoryButtons() {
         DrawPicture(Surfaces.spriteDcA, Surfaces.ovalButtonBitmap, kCategoryButtons[c].x, kOvalY,
                     kOvalWidth, kOvalHeight, shown ? kOvalWidth : 0);
     }
-    for (const CategoryButton& button : kCategoryButtons) DrawCategoryLabels(button, kGrey);
+    for (const CategoryButton& button : kCategoryButtons) DrawCategoryLabels(button, kCaptionGrey);
 }
 
 void DrawBottomButtonsAndTitle() {
     for (const BottomButton& button : {kOkButton, kResetButton, kTransferButton})
-        DrawRectButton(Surfaces.rectButton2Bitmap, button.x, kBottomY, false);
+        panel_button::DrawFrame(button.x, kBottomY, false, Surfaces.rectButton2Bitmap);
     DrawPicture(Surfaces.spriteDcB, Surfaces.highScoresTitleBitmap, kTitleX, kTitleY, kTitleWidth,
                 kTitleHeight, 0);
     for (const BottomButton& button : {kOkButton, kResetButton, kTransferButton})
-        DrawButtonLabel(button.labelX, kBottomLabelY, kYellow, button.label);
+        panel_button::DrawCaption(button.labelX, kBottomLabelY, button.label, false);
 }
 
 void PaintHighScoresPage() {
@@ -146,7 +132,8 @@ void PaintHighScoresPage() {
     DrawCategoryButtons();
     DrawBottomButtonsAndTitle();
     const int category = MenuState.highScoreCategory;
-    if (category >= 1 && category <= 3) DrawCategoryLabels(kCategoryButtons[category - 1], kYellow);
+    if (category >= 1 && category <= 3)
+        DrawCategoryLabels(kCategoryButtons[category - 1], kCaptionYellow);
     DrawListPicture();
     DrawStarfield();
     // The list rises again from its beginning at the next idle tick.
@@ -157,8 +144,8 @@ void PaintHighScoresPage() {
 
 // A bottom button held down for a moment before its action.
 void PressBottomButton(const BottomButton& button) {
-    DrawRectButton(Surfaces.rectButton2Bitmap, button.x, kBottomY, true);
-    DrawButtonLabel(button.labelX, kBottomLabelY, kGrey, button.label);
+    panel_button::DrawFrame(button.x, kBottomY, true, Surfaces.rectButton2Bitmap);
+    panel_button::DrawCaption(button.labelX, kBottomLabelY, button.label, true);
     MenuPause(200);
 }
 
@@ -189,8 +176,7 @@ void ClickPage(int x, int y) {
         }
     }
     if (kOkArea.Contains(x, y)) {
-        MenuState.mainMenuOpen = 1;
-        MenuState.highScoresPageOpen = 0;
+        SwitchPage(&MenuStateRecord::highScoresPageOpen, &MenuStateRecord::mainMenuOpen);
         PostPagePaint();
         PressBottomButton(kOkButton);
     } else if (kResetArea.Contains(x, y)) {

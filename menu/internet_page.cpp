@@ -3,12 +3,13 @@
 #include <string>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/score_transfer.h"
 #include "menu/site_pages.h"
 #include "render/primitives.h"
 #include "render/site_address.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -73,8 +74,7 @@ void ChooseRow(const InternetRow& row) {
     SelectionHighlight(kLabelX, row.labelY, RowLabel(row));
     ButtonClickFeedback(kButtonX, row.labelY - 10);
     if (row.choose == nullptr) {
-        MenuState.mainMenuOpen = 1;
-        MenuState.internetPageOpen = 0;
+        SwitchPage(&MenuStateRecord::internetPageOpen, &MenuStateRecord::mainMenuOpen);
     }
     PostPagePaint();
     MenuPause(100);

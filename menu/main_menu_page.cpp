@@ -4,11 +4,12 @@
 
 #include "menu/main_menu_panel.h"
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/quit.h"
 #include "platform/cursor.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -21,10 +22,9 @@ struct MainMenuRow {
 };
 
 // The rows that open a page: highlight, pressed button, page switch, paint request, pause.
-template <std::int32_t MenuStateRecord::*page>
+template <PageFlag page>
 void OpenPage() {
-    MenuState.*page = 1;
-    MenuState.mainMenuOpen = 0;
+    SwitchPage(&MenuStateRecord::mainMenuOpen, page);
 }
 
 void OpenHighScores() {

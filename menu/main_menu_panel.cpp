@@ -3,7 +3,7 @@
 
 #include "menu/menu_frame.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // The menu dispatcher: every window message in menu mode reaches the current page here.
 #include "menu/menu_dispatch.h"
 
+#include "menu/menu_mode.h"
 #include "menu/page_chains.h"
 #include "menu/quit.h"
 #include "platform/surface.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -37,5 +38,6 @@ std::intptr_t MenuDispatch(platform::WindowHandle ball, const platform::Message&
     if (HandleEndOfProgram(ball, message)) return 0;
     if (MenuState.restoreBallSquare == 1) RestoreBallSquare(ball);
     if (!RunFirstPageChain(message)) RunSecondPageChain(message);
+    CheckOnePageOpen();
     return 0;
 }

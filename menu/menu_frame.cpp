@@ -2,14 +2,14 @@
 // selection highlight and the page-switching paint request.
 #include "menu/menu_frame.h"
 
-#include "physics/game_sound.h"
 #include "platform/clock.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 
 namespace {
 

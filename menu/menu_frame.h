@@ -6,9 +6,7 @@
 #include <string_view>
 
 #include "platform/types.h"
-
-inline constexpr platform::Color kLabelBlack = platform::MakeColor(0, 0, 0);
-inline constexpr platform::Color kHighlightColor = platform::MakeColor(224, 118, 137);
+#include "render/palette.h"
 
 // The round buttons sit at x 10 and are 35 pixels square; labels start at x 50.
 inline constexpr int kButtonX = 10;

@@ -5,7 +5,7 @@
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The name entry page, a one-line overwrite field with a caret and three colour sliders, and
 // what the other name pages share with it.
 #include "menu/name_entry_page.h"
+#include "menu/menu_mode.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -16,7 +17,7 @@
 #include "platform/window.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void DrawTextField() {
 }
 
 int KnobCentre(int component) {
-    return static_cast<int>(static_cast<float>(component) / 255.0f * 98.0f + 21.0f);
+    return SliderKnobX(static_cast<float>(component), 0.0f, 255.0f, kSliderLeftX - 1);
 }
 
 void DrawSwatch() {
@@ -164,8 +165,7 @@ void HandleKeyDown(std::uint32_t key) {
 
 // Enter keeps the name, Escape drops it; both go on to the player name page.
 void LeaveForPlayerNamePage(bool keepName) {
-    MenuState.playerNamePageOpen = 1;
-    MenuState.nameEntryPageOpen = 0;
+    SwitchPage(&MenuStateRecord::nameEntryPageOpen, &MenuStateRecord::playerNamePageOpen);
     PostPagePaint();
     if (keepName) {
         panel_button::DrawPressed(108, 200, 141, 205, "OK");
@@ -219,13 +219,11 @@ void DragColourSlider(const platform::Message& message) {
 void PressOk() {
     PostPagePaint();
     panel_button::DrawPressed(108, 200, 141, 205, "OK");
-    if (Game.shooter == 2 || Game.mode == 4) {
-        MenuState.twoPlayerNamesPageOpen = 1;
-    } else {
-        MenuState.playerNamePageOpen = 1;
-    }
+    const bool twoPlayers = Game.shooter == 2 || Game.mode == kTwoPlayers;
+    SwitchPage(&MenuStateRecord::nameEntryPageOpen, twoPlayers
+                                                        ? &MenuStateRecord::twoPlayerNamesPageOpen
+                                                        : &MenuStateRecord::playerNamePageOpen);
     CommitEdit();
-    MenuState.nameEntryPageOpen = 0;
     MenuPause(200);
     RemoveCaret();
 }
@@ -247,23 +245,16 @@ std::string_view PlayerNameText(const Player& player) {
     return std::string_view(player.Name, static_cast<std::size_t>(end - player.Name));
 }
 
-platform::Color PlayerNameColour(const Player& player) {
-    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
-}
-
-void LeaveNamesPageForGameIntro(std::int32_t MenuStateRecord::*namesPage, int buttonX,
-                                int buttonY) {
-    MenuState.gameIntroPageOpen = 1;
-    MenuState.*namesPage = 0;
+void LeaveNamesPageForGameIntro(PageFlag namesPage, int buttonX, int buttonY) {
+    SwitchPage(namesPage, &MenuStateRecord::gameIntroPageOpen);
     // The OK caption stands 33 pixels right of and 5 below the button's corner on both pages.
     panel_button::DrawPressed(buttonX, buttonY, buttonX + 33, buttonY + 5, "OK");
     MenuPause(200);
     PostPagePaint();
 }
 
-void OpenNameEntry(int player, std::int32_t MenuStateRecord::*callingPage) {
-    MenuState.nameEntryPageOpen = 1;
-    MenuState.*callingPage = 0;
+void OpenNameEntry(int player, PageFlag callingPage) {
+    SwitchPage(callingPage, &MenuStateRecord::nameEntryPageOpen);
     PostPagePaint();
     Game.shooter = player;
     FillNameWithBlanks(EditPlayer);

@@ -1,24 +1,21 @@
 // The options page: sound, the name prompt, the hide key with its box and the mouse sensitivity.
-#include <cmath>
 #include <string_view>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
 constexpr int kPageWidth = 250;
 constexpr int kPageHeight = 230;
-constexpr int kPagePlaced = 2;  // the flag's value once the window stands at the panel
 
 constexpr platform::Color kOnGreen = platform::MakeColor(0, 150, 0);
-constexpr platform::Color kOffGrey = platform::MakeColor(100, 100, 100);
-constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
 constexpr platform::Color kKeyCapText = platform::MakeColor(0, 25, 0);
 constexpr platform::Color kBoxKeyCapText = platform::MakeColor(0, 50, 0);
 constexpr platform::Color kBoxPrompt = platform::MakeColor(0, 100, 0);
@@ -50,7 +47,7 @@ void DrawOption(int lightY, int labelY, std::string_view label, int stateX, int 
     if (flag == 1) {
         DrawLabel(stateX, labelY, kOnGreen, "ON");
     } else {
-        DrawLabel(stateX, labelY, kOffGrey, "OFF");
+        DrawLabel(stateX, labelY, kCaptionGrey, "OFF");
     }
 }
 
@@ -61,11 +58,8 @@ void DrawKeyCap(int x, int y, int letterX, int letterY, platform::Color letterCo
 
 // The knob's centre for the sensitivity; a value from a damaged file still lands on a pixel.
 int SensitivityKnobCentre() {
-    const float range = Options.mouseSensitivityMax - Options.mouseSensitivityMin;
-    const float centre =
-        21.0f + (Options.mouseSensitivity - Options.mouseSensitivityMin) / range * 98.0f;
-    if (!std::isfinite(centre)) return 21;
-    return static_cast<int>(std::fmax(-10000.0f, std::fmin(centre, 10000.0f)));
+    return SliderKnobX(Options.mouseSensitivity, Options.mouseSensitivityMin,
+                       Options.mouseSensitivityMax, kSliderLeftX - 1);
 }
 
 void DrawHideKeyBox() {
@@ -80,8 +74,10 @@ void DrawHideKeyBox() {
 
 void PaintOptionsPage() {
     // Only the first paint places the window, so a repaint after a toggle leaves it standing.
-    if (MenuState.optionsPageOpen != kPagePlaced) MoveBallWindowToPanel(kPageWidth, kPageHeight);
-    MenuState.optionsPageOpen = kPagePlaced;
+    if (!PagePlaced(&MenuStateRecord::optionsPageOpen)) {
+        MoveBallWindowToPanel(kPageWidth, kPageHeight);
+    }
+    MarkPagePlaced(&MenuStateRecord::optionsPageOpen);
     DrawMenuPanel(kPageWidth, kPageHeight);
     DrawOption(22, 20, "SOUND ", 105, Options.sound);
     DrawOption(62, 60, "PROMPT FOR NAME", 185, Options.promptForName);
@@ -122,8 +118,7 @@ void Toggle(std::int32_t& flag) {
 }
 
 void PressOk() {
-    MenuState.optionsPageOpen = 0;
-    MenuState.mainMenuOpen = 1;
+    SwitchPage(&MenuStateRecord::optionsPageOpen, &MenuStateRecord::mainMenuOpen);
     PostPagePaint();
     panel_button::DrawPressed(90, 180, 123, 185, "OK");
     MenuPause(200);

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "menu/page_blocks.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -13,16 +13,8 @@ constexpr platform::Color kBestScorerBlue = platform::MakeColor(12, 12, 192);
 
 // The holder of the best score is the first entry of the chosen game's list.
 const Player* BestScorer() {
-    switch (Game.mode) {
-        case 1:
-            return &HighScoreTable.clockList[0];
-        case 2:
-            return &HighScoreTable.to21List[0];
-        case 3:
-            return &HighScoreTable.shotsList[0];
-        default:
-            return nullptr;
-    }
+    const Player* list = HighScoreList(Game.mode);
+    return list != nullptr ? &list[0] : nullptr;
 }
 
 void PaintPlayerNamePage() {

@@ -2,12 +2,13 @@
 #include "menu/quit.h"
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "platform/messages.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "store/options_file.h"
 
 void QuitFromMainMenu() {
-    MenuState.menuOpen = 0;
+    EndMenuMode();
     platform::PostMessage(Windows.ball, platform::MessageType::Close);
     SelectionHighlight(kLabelX, 220, "QUIT");
     ButtonClickFeedback(kButtonX, 210);
@@ -15,6 +16,6 @@ void QuitFromMainMenu() {
 }
 
 void LeaveMenuForQuit() {
-    MenuState.menuOpen = 0;
+    EndMenuMode();
     WriteOptionsFile();
 }

@@ -1,11 +1,12 @@
 // The score limit page of the two-player game: two digits and a slider from 2 to 98 points.
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "platform/surface.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -26,8 +27,9 @@ void DrawLimitDigits() {
     });
 }
 
+// The limits 2..99 span the slider; its knob stands one pixel further right than the others'.
 int KnobCentre() {
-    return 50 + static_cast<int>(static_cast<float>(Game.scoreLimit - 2) / 97.0f * 98.0f + 2.0f);
+    return SliderKnobX(static_cast<float>(Game.scoreLimit), 2.0f, 99.0f, 52);
 }
 
 void PaintScoreLimitPage() {
@@ -53,12 +55,9 @@ void DragLimit(const platform::Message& message) {
 // With the name prompt on, the players' names come next; otherwise the game's introduction.
 void PressOk() {
     panel_button::DrawPressed(57, 110, 90, 115, "OK");
-    if (Options.promptForName == 1) {
-        MenuState.twoPlayerNamesPageOpen = 1;
-    } else {
-        MenuState.gameIntroPageOpen = 1;
-    }
-    MenuState.scoreLimitPageOpen = 0;
+    SwitchPage(&MenuStateRecord::scoreLimitPageOpen, Options.promptForName == 1
+                                                         ? &MenuStateRecord::twoPlayerNamesPageOpen
+                                                         : &MenuStateRecord::gameIntroPageOpen);
     PostPagePaint();
     MenuPause(200);
 }

@@ -6,9 +6,9 @@
 
 #include "platform/clipboard.h"
 #include "render/site_address.h"
-#include "shell/files.h"
-#include "shell/high_score_table.h"
-#include "shell/random.h"
+#include "state/files.h"
+#include "state/high_score_table.h"
+#include "state/random.h"
 #include "store/number_field.h"
 
 namespace {
@@ -56,9 +56,9 @@ void AppendScore(std::string& text, const TransferredList& entry) {
 
 std::string BuildTransferText() {
     const TransferredList lists[] = {
-        {HighScoreTable.clockList, 41, 0},
-        {HighScoreTable.to21List, 56, 600},
-        {HighScoreTable.shotsList, 9, 0},
+        {HighScoreList(kClockGame), 41, 0},
+        {HighScoreList(kGameTo21), 56, 600},
+        {HighScoreList(kShotsInARow), 9, 0},
     };
     std::string text = "&";
     text += kTransferMarker;

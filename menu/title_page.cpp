@@ -1,12 +1,12 @@
 // The title page: its repaint, and leaving it for play by Escape, F12 or a click on the picture.
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "render/title_screen.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -27,11 +27,8 @@ bool InPlayArea(int x, int y) {
 
 // Play mode with the main menu as the page the menu reopens at; the flight restarts its clock.
 void LeaveTitleForPlay() {
-    MenuState.gamesPageOpen = 0;
-    MenuState.titlePageOpen = 0;
-    MenuState.mainMenuOpen = 1;
-    MenuState.restoreBallSquare = 1;
-    MenuState.menuOpen = 0;
+    SwitchPage(&MenuStateRecord::titlePageOpen, &MenuStateRecord::mainMenuOpen);
+    LeaveMenuForPlay();
     Ball.t0x = Ball.t0y = platform::TickCount();
     // The keyboard stays with the ball window, where Escape and the hide key are typed.
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
@@ -50,7 +47,7 @@ void PutBallBack() {
 void RepaintTitle() {
     platform::MoveWindow(Windows.ball, 0, 0, 0, 0, true);
     platform::Sleep(200);
-    ShowTitleScreen();
+    ShowTitlePage();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "menu/page_blocks.h"
 #include "menu/panel_button.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

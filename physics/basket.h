@@ -1,5 +1,5 @@
-// Baskets and points: where the ball was released relative to the shot-zone lines, the marks
-// of those lines on the held ball, and the test for a ball dropping through the hoop.
+// Baskets and points: where the ball was released relative to the shot-zone lines, and the
+// test for a ball dropping through the hoop.
 #pragma once
 
 // The release point lies in the shooting area (below the horizontal line, left of the red one).
@@ -8,9 +8,6 @@ bool ReleaseCounts();
 bool ReleaseIsThreePointer();
 // What a basket from the release point is worth: 0, 2 or 3.
 int ReleasePoints();
-
-// Paints the shot-zone marks over the held ball in the compose surface.
-void DrawZoneLines();
 
 // The ball with centre (centreX, centreY) (height upward) drops through the hoop: the swish,
 // then the shot is settled.

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "physics/basket.h"
-#include "physics/game_sound.h"
+#include "physics/shot_events.h"
 #include "platform/clock.h"
-#include "rules/settle_shot.h"
-#include "shell/random.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/random.h"
+#include "state/records.h"
 
 namespace {
 
@@ -20,10 +20,6 @@ constexpr float kRimLiftSpeed = 150.0f;
 constexpr float kRimRollSpeed = 30.0f;
 // Balls this large or larger touch the rim silently.
 constexpr int kSilentRimBallSize = 75;
-
-bool ShotTrackingMode() {
-    return Game.mode == 3 || Game.mode == 4;
-}
 
 // A slow ball coming down on a rim point hops up and rolls off it.
 void LiftOffRim(int point) {
@@ -60,7 +56,7 @@ void BounceVertical() {
 
 void FloorContact() {
     BounceVertical();
-    if (ShotTrackingMode() && Game.shotPending == 1) SettleShot();
+    FloorBounced();
     if (std::abs(static_cast<int>(Ball.vy0)) > kSoftBounceSpeed) {
         if (Ball.bounceMute == 0) PlayGameSound("BOUNCE");
     } else {

@@ -6,7 +6,7 @@ float RandomRestitutionTerm();
 
 // Floor or ceiling: the vertical segment restarts from the last place with 65-84 % of the speed.
 void BounceVertical();
-// The floor: the bounce, a pending shot of modes 3 and 4 settled as a miss, the bounce sound.
+// The floor: the bounce, its report (a pending tracked shot ends there), the bounce sound.
 void FloorContact();
 // Left or right edge (the right edge below the net's top is the backboard).
 void BounceWall();

@@ -8,7 +8,7 @@
 
 #include "physics/collisions.h"
 #include "platform/clock.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "platform/window.h"
 #include "render/graphics_loader.h"
 #include "render/transparent_draw.h"
-#include "shell/records.h"
+#include "render/window_drawing.h"
+#include "state/records.h"
 
 namespace {
 
@@ -20,20 +21,18 @@ constexpr int kLargestBall = 101;
 // Reads the ball window's pixels (the desktop with whatever the game drew) into the compose
 // surface.
 void CaptureWindowIntoCompose(int width, int height) {
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::CopyBits(Surfaces.composeDc, 0, 0, width, height, Surfaces.scratchDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::CopyBits(Surfaces.composeDc, 0, 0, width, height, ball, 0, 0);
+    });
 }
 
 // A move too long for the compose surface: wipe the old ball where it stands, then start over
 // at the new square as if the ball had not moved. The two squares cannot overlap then.
 void ComposeLongMove() {
     platform::MoveWindow(Windows.ball, Ball.prevWinX, Ball.prevWinY, Ball.size, Ball.size, true);
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::CopyBits(Surfaces.scratchDc, 0, 0, Ball.size, Ball.size, Surfaces.ballBackDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        platform::CopyBits(ball, 0, 0, Ball.size, Ball.size, Surfaces.ballBackDc, 0, 0);
+    });
 
     Surfaces.composeWidth = Surfaces.composeHeight = Ball.size;
     Surfaces.moveDx = Surfaces.moveDy = 0;
@@ -99,19 +98,15 @@ void DrawBallSprite() {
 }
 
 void PresentBallFrame() {
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::CopyBits(Surfaces.scratchDc, 0, 0, Surfaces.composeWidth, Surfaces.composeHeight,
-                       Surfaces.composeDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        platform::CopyBits(ball, 0, 0, Surfaces.composeWidth, Surfaces.composeHeight,
+                           Surfaces.composeDc, 0, 0);
+    });
 }
 
 void DrawBallAtRest() {
     platform::MoveWindow(Windows.ball, Ball.winX, Ball.winY, Ball.size, Ball.size, true);
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    DrawBallPair(Surfaces.scratchDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) { DrawBallPair(ball, 0, 0); });
 }
 
 void SelectRotationFrame(std::uint32_t frameStartTick) {

@@ -1,12 +1,14 @@
-// The start-up loader: start values, settings' ranges, the score file and every surface.
+// The start-up loader: the start values and settings' ranges, then every picture and surface.
 #include "render/graphics_loader.h"
 
 #include "platform/clock.h"
 #include "platform/font.h"
 #include "platform/surface.h"
-#include "shell/random.h"
-#include "shell/records.h"
-#include "store/score_file.h"
+#include "render/window_drawing.h"
+#include "render/zone_lines.h"
+#include "state/random.h"
+#include "state/records.h"
+#include "state/shot_zone.h"
 
 namespace {
 
@@ -51,10 +53,9 @@ void CreateBallSurfaces() {
     Surfaces.composeBitmap = platform::CreateBitmap(kComposeSize, kComposeSize);
     Surfaces.composeDc = SurfaceHolding(Surfaces.composeBitmap);
     // Provisional: the title is on show now; leaving the title captures the real background.
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, Surfaces.scratchDc, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, ball, 0, 0);
+    });
 }
 
 void CreateZoneStrips() {
@@ -123,9 +124,7 @@ void InitStartValues() {
     Ball.prevWinY = Ball.winY = 133;
     Ball.vx = Ball.vx0 = static_cast<float>(Court.pixelsPerMetre * 9.3);
     Ball.vy = Ball.vy0 = static_cast<float>(Court.pixelsPerMetre * 9.5);
-    Court.closeLineX = Court.right - 550;
-    Court.zoneTop = Court.bottom - 370;
-    Court.threePointX = Court.closeLineX - 150;
+    PlaceDefaultShotZone();
     Court.lineWidth = 5;
     Court.netElevation = 205;
     CreateFonts();
@@ -178,13 +177,15 @@ void LoadBallSheet() {
     platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc, 0, 0);
 }
 
-void LoadGraphics() {
+void LoadStartValues() {
     Ball.size = 51;
     Ball.grabOffset = Ball.size / 2 - 12;
     Ball.radius = Ball.size / 2;
     InitStartValues();
     InitTunables();
-    ReadScoreFile();
+}
+
+void LoadGraphics() {
     LoadBallSheet();
     CreateBallSurfaces();
     ClearDragSamples();

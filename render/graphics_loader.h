@@ -3,17 +3,16 @@
 
 #include "platform/types.h"
 
-// The start-up loader: ball size, start values, tunables, the score file, then every surface.
+// The loader's first steps: the ball size, the start values (fonts and the generator's seed
+// with them) and the settings' defaults and ranges. Start-up reads the score file after them.
+void LoadStartValues();
+// Every picture and surface the game draws with, once the score file has been read.
 void LoadGraphics();
 
-// Steps of LoadGraphics.
+// Steps of LoadStartValues and LoadGraphics.
 void InitStartValues();
 void InitTunables();
 void LoadBallSheet();
-
-// The colours of the shot-zone marks.
-inline constexpr platform::Color kZoneRed = platform::MakeColor(200, 24, 24);
-inline constexpr platform::Color kZoneBlue = platform::MakeColor(24, 24, 200);
 
 // Size of the compose surface and the panel buffer.
 inline constexpr int kComposeSize = 500;

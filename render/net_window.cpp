@@ -10,7 +10,7 @@
 #include "render/primitives.h"
 #include "render/transparent_draw.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ void DrawNetWindow() {
         DrawWindLabel(net);
     });
     const Player& shooter = CurrentShooter();
-    DrawNetText(5, 3, ShooterColor(shooter), shooter.Name);
+    DrawNetText(5, 3, PlayerNameColour(shooter), shooter.Name);
     DrawScoreboard();
     platform::SetFocus(Windows.ball);
 }

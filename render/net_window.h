@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/types.h"
-#include "shell/player.h"
+#include "state/player.h"
 
 // Repaints the whole net window.
 void DrawNetWindow();
@@ -15,4 +15,3 @@ void DrawDigit(int x, int y, int d);
 
 // Whose name the scoreboard shows: player 1 when Game.shooter is 1, player 2 otherwise.
 const Player& CurrentShooter();
-platform::Color ShooterColor(const Player& shooter);

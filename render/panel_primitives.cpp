@@ -1,17 +1,22 @@
 // The panel primitives: the menu panel, framed boxes, the slider and the stars.
+#include <algorithm>
+#include <cmath>
+
 #include "platform/surface.h"
 #include "render/graphics_loader.h"
+#include "render/palette.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "render/window_drawing.h"
+#include "state/records.h"
 
 namespace {
 
-constexpr platform::Color kPanelFill = platform::MakeColor(255, 255, 246);
-constexpr platform::Color kBlack = platform::MakeColor(0, 0, 0);
 constexpr int kFrameCount = 5;
 constexpr int kSliderWidth = 120;
 constexpr int kSliderHeight = 22;
 constexpr int kKnobSize = 20;
+constexpr int kKnobTravel = 98;
+constexpr int kFarthestKnob = 10000;
 
 struct Star {
     int x, y;
@@ -28,14 +33,13 @@ constexpr Star kStars[] = {
     {450, 390, platform::MakeColor(125, 125, 255)}, {470, 385, platform::MakeColor(200, 200, 255)},
 };
 
-platform::SurfaceHandle BeginBallWindowDrawing() {
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    return Surfaces.scratchDc;
-}
-
-void EndBallWindowDrawing() {
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+template <typename Real>
+int KnobX(Real value, Real low, Real high, int lowEndX) {
+    const Real span = high - low;
+    if (span == 0) return lowEndX;
+    const Real centre = static_cast<Real>(lowEndX) + (value - low) / span * kKnobTravel;
+    if (!std::isfinite(centre)) return lowEndX;
+    return static_cast<int>(std::clamp(centre, Real{-kFarthestKnob}, Real{kFarthestKnob}));
 }
 
 }  // namespace
@@ -46,9 +50,9 @@ platform::Color FrameBoxColor(int left) {
 }
 
 void DrawFrameBox(int left, int top, int right, int bottom) {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::FrameRect(dc, {left, top, right, bottom}, FrameBoxColor(left));
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::FrameRect(ball, {left, top, right, bottom}, FrameBoxColor(left));
+    });
 }
 
 void DrawPanelFrameBox(int left, int top, int right, int bottom) {
@@ -56,16 +60,16 @@ void DrawPanelFrameBox(int left, int top, int right, int bottom) {
 }
 
 void DrawMenuPanel(int width, int height) {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::FillRect(dc, {1, 1, width - 1, height - 1}, kPanelFill);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::FillRect(ball, {1, 1, width - 1, height - 1}, kPanelFill);
+    });
     for (int i = 0; i < kFrameCount; ++i) DrawFrameBox(i, i, width - i, height - i);
 }
 
 void DrawSlider(int x, int y, int knobX) {
     platform::SelectBitmap(Surfaces.panelDc, Surfaces.panelBitmap);
-    platform::FillRect(Surfaces.panelDc, {0, 0, kComposeSize, kComposeSize}, kBlack);
-    platform::SetTextColor(Surfaces.panelDc, kBlack);  // 0 bits of the knob mask stay black
+    platform::FillRect(Surfaces.panelDc, {0, 0, kComposeSize, kComposeSize}, kLabelBlack);
+    platform::SetTextColor(Surfaces.panelDc, kLabelBlack);  // 0 bits of the knob mask stay black
     platform::SelectBitmap(Surfaces.spriteDcB, Surfaces.sliderBitmap);
     platform::CopyBits(Surfaces.panelDc, 0, 0, kSliderWidth, kSliderHeight, Surfaces.spriteDcB, 0,
                        0);
@@ -78,13 +82,21 @@ void DrawSlider(int x, int y, int knobX) {
     platform::CopyBits(Surfaces.panelDc, knobLeft, 1, kKnobSize, kKnobSize, Surfaces.spriteDcB, 0,
                        0, platform::RasterOp::Or);
 
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    platform::CopyBits(dc, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::CopyBits(ball, x, y, kSliderWidth, kSliderHeight, Surfaces.panelDc, 0, 0);
+    });
+}
+
+int SliderKnobX(float value, float low, float high, int lowEndX) {
+    return KnobX(value, low, high, lowEndX);
+}
+
+int SliderKnobX(double value, double low, double high, int lowEndX) {
+    return KnobX(value, low, high, lowEndX);
 }
 
 void DrawStarfield() {
-    platform::SurfaceHandle dc = BeginBallWindowDrawing();
-    for (const Star& star : kStars) platform::SetPixel(dc, star.x, star.y, star.color);
-    EndBallWindowDrawing();
+    DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
+        for (const Star& star : kStars) platform::SetPixel(ball, star.x, star.y, star.color);
+    });
 }

@@ -5,7 +5,7 @@
 #include "platform/surface.h"
 #include "render/primitives.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 
@@ -32,16 +32,12 @@ const Player& CurrentShooter() {
     return Game.shooter == 1 ? Player1Name : Player2Name;
 }
 
-platform::Color ShooterColor(const Player& shooter) {
-    return platform::MakeColor(shooter.ColorR, shooter.ColorG, shooter.ColorB);
-}
-
 void DrawScoreboard() {
     DrawOnWindow(Windows.net, [](platform::SurfaceHandle net) {
         platform::FillRect(net, kNameStrip, platform::MakeColor(0, 0, 0));
     });
     const Player& shooter = CurrentShooter();
-    DrawNetText(5, 3, ShooterColor(shooter), shooter.Name);
+    DrawNetText(5, 3, PlayerNameColour(shooter), shooter.Name);
     const int minutes = ClockMinutes();
     const int seconds = Game.clock % 60;
     DrawDigit(45, kClockRow, minutes / 10);

@@ -3,14 +3,14 @@
 
 #include <cstdint>
 
-#include "physics/game_sound.h"
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/ball_sprite.h"
 #include "render/transparent_draw.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 
 namespace {
 

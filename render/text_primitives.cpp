@@ -4,7 +4,8 @@
 #include "platform/font.h"
 #include "platform/surface.h"
 #include "render/primitives.h"
-#include "shell/records.h"
+#include "render/window_drawing.h"
+#include "state/records.h"
 
 namespace {
 
@@ -15,12 +16,11 @@ constexpr int kTickerStripTop = 25;
 void DrawWindowText(platform::WindowHandle window, int x, int y, platform::Color color,
                     std::string_view text, platform::FontHandle font) {
     if (text.empty()) return;
-    Surfaces.scratchDc = platform::GetWindowSurface(window);
-    platform::SetTextColor(Surfaces.scratchDc, color);
-    if (font) platform::SelectFont(Surfaces.scratchDc, font);
-    platform::DrawText(Surfaces.scratchDc, x, y, text);
-    platform::ReleaseWindowSurface(window, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(window, [&](platform::SurfaceHandle surface) {
+        platform::SetTextColor(surface, color);
+        if (font) platform::SelectFont(surface, font);
+        platform::DrawText(surface, x, y, text);
+    });
 }
 
 // Off-screen targets keep their colour and font afterwards.
@@ -38,15 +38,18 @@ std::string_view UpToZero(std::string_view text) {
 
 }  // namespace
 
+platform::Color PlayerNameColour(const Player& player) {
+    return platform::MakeColor(player.ColorR, player.ColorG, player.ColorB);
+}
+
 void DrawLabel(int x, int y, platform::Color color, std::string_view text) {
     text = UpToZero(text);
     if (text.empty()) return;
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    platform::SetBackgroundColor(Surfaces.scratchDc, platform::MakeColor(0, 0, 0));
-    platform::SetTextColor(Surfaces.scratchDc, color);
-    platform::DrawText(Surfaces.scratchDc, x, y, text);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        platform::SetBackgroundColor(ball, platform::MakeColor(0, 0, 0));
+        platform::SetTextColor(ball, color);
+        platform::DrawText(ball, x, y, text);
+    });
 }
 
 void DrawCourierText(int x, int y, platform::Color color, std::string_view text, int height,

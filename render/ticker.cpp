@@ -10,8 +10,8 @@
 #include "render/primitives.h"
 #include "render/ticker_messages.h"
 #include "render/window_drawing.h"
-#include "shell/random.h"
-#include "shell/records.h"
+#include "state/random.h"
+#include "state/records.h"
 
 namespace {
 

@@ -4,7 +4,8 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/transparent_draw.h"
-#include "shell/records.h"
+#include "render/window_drawing.h"
+#include "state/records.h"
 
 void ShowTitleScreen() {
     // Loaded anew on every call: the title is shown rarely and not kept in memory.
@@ -19,19 +20,12 @@ void ShowTitleScreen() {
     platform::SurfaceHandle titleSurface = platform::CreateMemorySurface();
     platform::SelectBitmap(maskSurface, mask);
     platform::SelectBitmap(titleSurface, title);
-    Surfaces.scratchDc = platform::GetWindowSurface(Windows.ball);
-    DrawTransparent(Surfaces.scratchDc, 0, 0, w, h, maskSurface, 0, 0, titleSurface, 0, 0);
-    platform::ReleaseWindowSurface(Windows.ball, Surfaces.scratchDc);
-    Surfaces.scratchDc = nullptr;
+    DrawOnWindow(Windows.ball, [&](platform::SurfaceHandle ball) {
+        DrawTransparent(ball, 0, 0, w, h, maskSurface, 0, 0, titleSurface, 0, 0);
+    });
     platform::DeleteSurface(maskSurface);
     platform::DeleteSurface(titleSurface);
     platform::DeleteBitmap(mask);
     platform::DeleteBitmap(title);
-
-    if (MenuState.titlePageOpen == 1) {
-        MenuState.menuOpen = 1;
-        MenuState.mainMenuOpen = 0;
-        MenuState.restoreBallSquare = 0;
-    }
     platform::ValidateWindow(Windows.ball);
 }

@@ -3,7 +3,7 @@
 
 #include "platform/surface.h"
 #include "platform/window.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 // Obtains the window's surface into Surfaces.scratchDc, runs draw(surface) and releases it.
 template <typename Draw>

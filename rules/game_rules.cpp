@@ -2,11 +2,10 @@
 // two-player games, and the hand-over to the game-over page.
 #include "rules/game_rules.h"
 
-#include "physics/game_sound.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "rules/menu_handover.h"
 #include "rules/settle_shot.h"
-#include "shell/records.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {
@@ -59,27 +58,18 @@ void TrackShot(int reachOfBasket) {
 
 }  // namespace
 
-void GameOverHandOver() {
-    MenuState.menuOpen = 1;
-    MenuState.restoreBallSquare = 1;
-    platform::PostMessage(Windows.ball, platform::MessageType::Paint);
-    platform::ShowWindow(Windows.net, platform::ShowCommand::Hide);
-    MenuState.mainMenuOpen = 0;
-    MenuState.gameOverPageOpen = 1;
-}
-
 void CheckGameRules() {
     switch (Game.mode) {
-        case 1:
+        case kClockGame:
             CheckClockGame();
             break;
-        case 2:
+        case kGameTo21:
             CheckGameTo21();
             break;
-        case 3:
+        case kShotsInARow:
             TrackShot(240);
             break;
-        case 4:
+        case kTwoPlayers:
             TrackShot(250);
             break;
         default:

@@ -4,5 +4,3 @@
 
 // Runs every frame of play while a game (mode 1 to 4) is on.
 void CheckGameRules();
-// Opens the menu on the game-over page at the end of a game.
-void GameOverHandOver();

@@ -6,18 +6,15 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/swish.h"
 #include "render/ticker.h"
 #include "render/window_drawing.h"
-#include "shell/records.h"
+#include "rules/menu_handover.h"
+#include "state/records.h"
 
 namespace {
 
 constexpr int kStandardGamesOnlyMessage = 5;
-// The rim and net area of the net window, the clean background of the swish.
-constexpr int kSwishAreaX = 40;
-constexpr int kSwishAreaY = 238;
-constexpr int kSwishAreaWidth = 95;
-constexpr int kSwishAreaHeight = 125;
 
 // The menu pages borrow the two general picture sources; play needs their own pictures back.
 void SelectHomeBitmaps() {
@@ -51,10 +48,7 @@ void ThrowFreshBall() {
 }
 
 void RepaintNetWindow() {
-    DrawOnWindow(Windows.net, [](platform::SurfaceHandle window) {
-        platform::CopyBits(Surfaces.spriteDcA, 0, 0, kSwishAreaWidth, kSwishAreaHeight, window,
-                           kSwishAreaX, kSwishAreaY);
-    });
+    CaptureSwishBackground();
     DrawNetWindow();
 }
 
@@ -72,8 +66,7 @@ void ResumePlay() {
     PlaceBallMidScreen();
     ThrowFreshBall();
     RepaintNetWindow();
-    MenuState.menuOpen = 0;
-    MenuState.restoreBallSquare = 1;
+    LeaveMenuForPlay();
     platform::SetFocus(Windows.ball);
     TickerStep(kStandardGamesOnlyMessage);
     DeriveRimHeights();

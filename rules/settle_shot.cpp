@@ -3,11 +3,11 @@
 #include "rules/settle_shot.h"
 
 #include "physics/basket.h"
-#include "physics/game_sound.h"
 #include "render/net_window.h"
 #include "render/ticker.h"
-#include "rules/game_rules.h"
-#include "shell/records.h"
+#include "rules/menu_handover.h"
+#include "state/game_sound.h"
+#include "state/records.h"
 #include "store/score_file.h"
 
 namespace {
@@ -23,7 +23,7 @@ void SettleScoredShot() {
     DrawScoreboard();
     if (points == 2 || Ball.touched == 1) return;
     // A clean three-pointer: nothing but net.
-    if (Game.mode > 0) PlayGameSound("CHEER");
+    if (Game.mode != kFreeShooting) PlayGameSound("CHEER");
     Ball.bounceMute = 3;
     TickerStep(kAllNetMessage);
 }
@@ -79,14 +79,18 @@ void SettleTwoPlayerShot() {
 
 void SettleShot() {
     switch (Game.mode) {
-        case 3:
+        case kShotsInARow:
             SettleStreakShot();
             break;
-        case 4:
+        case kTwoPlayers:
             SettleTwoPlayerShot();
             break;
         default:
             SettleScoredShot();
             break;
     }
+}
+
+void SettlePendingShot() {
+    if (IsShotTrackingGame(Game.mode) && Game.shotPending == 1) SettleShot();
 }

@@ -3,7 +3,8 @@
 
 #include "render/ball_sprite.h"
 #include "rules/resume_play.h"
-#include "shell/records.h"
+#include "state/records.h"
+#include "state/shot_zone.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ void RestoreDefaultSettings() {
     Tunables.netHeightSetting = Tunables.netHeightDefault;
     Court.netElevation = static_cast<int>(Tunables.netHeightDefault);
 
-    Court.closeLineX = Court.right - 550;
-    Court.zoneTop = Court.bottom - 370;
-    Court.threePointX = Court.closeLineX - 150;
+    PlaceDefaultShotZone();
     Tunables.shotZoneSetting = Tunables.shotZoneDefault;
 
     Tunables.ballSpeedSetting = Tunables.ballSpeed = Tunables.ballSpeedDefault;

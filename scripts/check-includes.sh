@@ -4,7 +4,7 @@
 set -u
 cd "$(dirname "$0")/.."
 pattern='#\s*include\s*[<"](X11/|SDL|ft2build|freetype|fontconfig|png\.h|unistd\.h|fcntl\.h|pthread\.h|poll\.h|dlfcn\.h|sys/|windows\.h|win[a-z0-9]*\.h|mmsystem\.h|shellapi\.h|shlobj\.h)'
-hits=$(grep -rnE "$pattern" shell physics rules render store menu 2>/dev/null)
+hits=$(grep -rnE "$pattern" state render physics store rules menu shell 2>/dev/null)
 if [ -n "$hits" ]; then
   echo "Only platform/ may include system headers:" >&2
   echo "$hits" >&2

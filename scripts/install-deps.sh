@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, when any are missing.
+# Installs the Debian packages the build and the tests need, when any are missing
+# (--run-only: those that build and run the game; --package: those and dpkg-shlibdeps).
 set -euo pipefail
 
 packages=(
@@ -8,13 +9,17 @@ packages=(
   libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxtst-dev libsdl2-dev
   xvfb xauth openbox xcompmgr xclip x11-utils x11-xserver-utils
+  dpkg-dev desktop-file-utils appstream man-db
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
   wine wine64 zip
 )
-if [ "${1:-}" = "--run-only" ]; then
-  packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-            libx11-dev libxext-dev libxrandr-dev libxcursor-dev libsdl2-dev)
-fi
+# Building and running the game alone; a Debian package needs dpkg-shlibdeps besides.
+run_packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
+              libx11-dev libxext-dev libxrandr-dev libxcursor-dev libsdl2-dev)
+case "${1:-}" in
+  --run-only) packages=("${run_packages[@]}") ;;
+  --package) packages=("${run_packages[@]}" dpkg-dev) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "menu/menu_mode.h"
 #include "physics/flight.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
@@ -11,11 +12,12 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/net_window_home.h"
 #include "render/swish.h"
 #include "render/window_drawing.h"
 #include "rules/settle_shot.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "store/options_file.h"
 
 namespace {
@@ -49,7 +51,7 @@ bool RimPointInsideReleasedBall(const RimPoint& point) {
 void GrabBall() {
     Ball.held = 1;
     Ball.atRest = 0;
-    if ((Game.mode == 3 || Game.mode == 4) && Game.shotPending == 1) SettleShot();
+    SettlePendingShot();
     platform::SetFocus(Windows.net);
     if (!platform::UpdateRect(Windows.net).IsEmpty() && Ball.nearNet == 0) DrawNetWindow();
     platform::SetFocus(Windows.ball);
@@ -150,12 +152,12 @@ void ToggleHidden() {
 }
 
 void OpenMenu(bool fromNetWindow) {
-    MenuState.menuOpen = 1;
-    MenuState.restoreBallSquare = 1;
-    if (!fromNetWindow) MenuState.mainMenuOpen = 1;
-    platform::PostMessage(Windows.ball, platform::MessageType::Paint);
-    platform::ShowWindow(Windows.net, platform::ShowCommand::Hide);
-    if (fromNetWindow) platform::SetFocus(Windows.ball);
+    if (!fromNetWindow) {
+        EnterMenu(&MenuStateRecord::mainMenuOpen);
+        return;
+    }
+    ReopenMenu();
+    platform::SetFocus(Windows.ball);
 }
 
 void QuitByKey() {

@@ -3,11 +3,12 @@
 #include "shell/game_window_proc.h"
 
 #include "menu/menu_dispatch.h"
+#include "menu/menu_mode.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
 #include "shell/ball_input.h"
-#include "shell/records.h"
 #include "shell/teardown.h"
+#include "state/records.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ std::intptr_t GameWindowProc(platform::WindowHandle window, const platform::Mess
         // A ball window destroyed while a menu is open leaves menu mode and ends the program
         // as in play mode: its teardown runs here, once.
         if (window == Windows.ball && message.type == MessageType::Destroy) {
-            MenuState.menuOpen = 0;
+            EndMenuMode();
             TearDownGame();
             return 0;
         }

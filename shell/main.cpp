@@ -1,8 +1,18 @@
-// The program's entry: bring the desktop up, run the game, bring it down.
+// The program's entry: answer the command line, or bring the desktop up, run the game and
+// bring it down.
+#include <cstdio>
+
 #include "platform/platform.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
+    if (!answer.play) {
+        std::fputs(answer.output.c_str(), stdout);
+        std::fputs(answer.error.c_str(), stderr);
+        return answer.exitStatus;
+    }
     if (!platform::StartPlatform()) return 1;
     const int code = GameMain();
     platform::StopPlatform();

@@ -4,24 +4,24 @@
 #include <cstring>
 
 #include "menu/menu_dispatch.h"
-#include "physics/frame_step.h"
+#include "menu/menu_mode.h"
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/graphics_loader.h"
-#include "render/title_screen.h"
+#include "render/net_window_home.h"
+#include "shell/frame_step.h"
 #include "shell/game_window_proc.h"
-#include "shell/records.h"
+#include "state/records.h"
+#include "state/shot_zone.h"
 #include "store/options_file.h"
+#include "store/score_file.h"
 
 namespace {
 
 constexpr const char* kClassName = "Tossaroo";
-// The size of the net picture as shipped, used when the picture cannot be loaded.
-constexpr int kShippedNetWidth = 162;
-constexpr int kShippedNetHeight = 372;
 // Marks that the windows were set up; the resources are always the program's own.
 constexpr char kProgramInstance = 0;
 
@@ -42,19 +42,8 @@ void MeasureWorkArea() {
     const platform::Rect workArea = platform::WorkArea();
     Court.right = workArea.right;
     Court.bottom = workArea.bottom;
-    Court.closeLineX = Court.right - 550;
-    Court.zoneTop = Court.bottom - 400;
+    PlaceFirstShotZone();
     Court.lineWidth = 5;
-    Court.threePointX = Court.right - 700;
-}
-
-void ReplaceSurface(platform::SurfaceHandle& surface, platform::BitmapHandle& bitmap,
-                    const char* resource) {
-    platform::DeleteSurface(surface);
-    platform::DeleteBitmap(bitmap);
-    bitmap = platform::LoadBitmapResource(resource);
-    surface = platform::CreateMemorySurface();
-    platform::SelectBitmap(surface, bitmap);
 }
 
 // Without its windows the game cannot run: say so once and give up.
@@ -110,22 +99,6 @@ bool RunMainLoopPass() {
     return true;
 }
 
-void MoveNetWindowHome() {
-    platform::MoveWindow(Windows.net, Court.right - Court.netWidth,
-                         Court.bottom - Court.netElevation - Court.netHeight, Court.netWidth,
-                         Court.netHeight, true);
-}
-
-void PlaceNetWindow() {
-    ReplaceSurface(Surfaces.netMaskDc, Surfaces.netMaskBitmap, "NETMASK");
-    ReplaceSurface(Surfaces.netDc, Surfaces.netBitmap, "NET");
-    Court.netWidth =
-        Surfaces.netBitmap ? platform::BitmapWidth(Surfaces.netBitmap) : kShippedNetWidth;
-    Court.netHeight =
-        Surfaces.netBitmap ? platform::BitmapHeight(Surfaces.netBitmap) : kShippedNetHeight;
-    MoveNetWindowHome();
-}
-
 int CreateGameWindows() {
     MeasureWorkArea();
     if (!platform::RegisterWindowClass({kClassName, GameWindowProc, "BALL"})) {
@@ -163,7 +136,11 @@ bool StartGame() {
     Options.mouseSensitivity = 6.0f;
     ReadOptionsFile();
     Options.mouseSensitivityInUse = Options.mouseSensitivity;
-    ShowTitleScreen();
+    ShowTitlePage();
+    // The score file between the two: default lists take their colours from the generator the
+    // start values seed, and a notice on the title is in the first capture the pictures take.
+    LoadStartValues();
+    ReadScoreFile();
     LoadGraphics();
     return true;
 }

@@ -19,10 +19,3 @@ int QuitCode();
 // Measures the work area, declares the window class and creates both windows. 1 when both
 // windows exist, 0 when the platform refused the window class.
 int CreateGameWindows();
-
-// Loads the net pictures, sizes the net window to them and moves it to its home rectangle.
-void PlaceNetWindow();
-
-// Moves the net window to its home rectangle: flush with the right edge of the work area,
-// Court.netElevation above its bottom, at the size of the net picture.
-void MoveNetWindowHome();

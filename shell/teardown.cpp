@@ -4,7 +4,7 @@
 #include "platform/font.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
-#include "shell/records.h"
+#include "state/records.h"
 
 namespace {
 

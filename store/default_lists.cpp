@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/high_score_table.h"
-#include "shell/random.h"
+#include "state/high_score_table.h"
+#include "state/random.h"
 
 namespace {
 

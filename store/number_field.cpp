@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/files.h"
+#include "state/files.h"
 
 namespace {
 

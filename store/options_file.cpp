@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "shell/files.h"
-#include "shell/options.h"
-#include "shell/player.h"
+#include "state/files.h"
+#include "state/options.h"
+#include "state/player.h"
 #include "store/data_file_access.h"
 #include "store/number_field.h"
 

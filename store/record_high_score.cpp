@@ -1,7 +1,7 @@
 // Entering a finished standard game's result into its high-score list.
-#include "shell/game.h"
-#include "shell/high_score_table.h"
-#include "shell/player.h"
+#include "state/game.h"
+#include "state/high_score_table.h"
+#include "state/player.h"
 #include "store/score_file.h"
 
 namespace {
@@ -12,16 +12,7 @@ struct ListChoice {
 };
 
 ListChoice ListOfCurrentGame() {
-    switch (Game.mode) {
-        case 1:
-            return {HighScoreTable.clockList, false};
-        case 2:
-            return {HighScoreTable.to21List, true};
-        case 3:
-            return {HighScoreTable.shotsList, false};
-        default:
-            return {};
-    }
+    return {HighScoreList(Game.mode), Game.mode == kGameTo21};
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/types.h"
-#include "render/primitives.h"
-#include "shell/files.h"
-#include "shell/high_score_table.h"
+#include "state/files.h"
+#include "state/high_score_table.h"
+#include "state/notices.h"
 #include "store/data_file_access.h"
 #include "store/default_lists.h"
 #include "store/number_field.h"
@@ -22,10 +21,9 @@ constexpr std::size_t kNameBytes = 20;
 constexpr std::size_t kFieldBytes = 5;
 constexpr std::size_t kNumbersStart = 600;
 
-// The lists in file order.
+// The lists in file order: the two-minute clock, the game to 21, the shots in a row.
 Player* ListInFileOrder(HighScoreTableRecord& table, int list) {
-    Player* lists[3] = {table.clockList, table.to21List, table.shotsList};
-    return lists[list];
+    return HighScoreList(kClockGame + list, table);
 }
 
 void AppendNumberField(std::vector<std::uint8_t>& bytes, std::int32_t value) {
@@ -58,10 +56,6 @@ bool TakeNumbers(std::span<const std::uint8_t> bytes, std::size_t offset, Player
     return TakeNumberField(bytes, offset + kFieldBytes, entry.ColorR) &&
            TakeNumberField(bytes, offset + 2 * kFieldBytes, entry.ColorG) &&
            TakeNumberField(bytes, offset + 3 * kFieldBytes, entry.ColorB);
-}
-
-void ShowCouldNotOpenFile() {
-    DrawLabel(5, 10, platform::MakeColor(0, 0, 0), "Could not open File");
 }
 
 // Set while ResetScoreFile reads its own file back, so that a file that cannot be read

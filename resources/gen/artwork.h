@@ -36,6 +36,8 @@ std::vector<Artwork> MakeHeading();        // HS
 
 std::vector<NamedCursor> MakeCursors();         // TOSSAROO, HARROW
 std::vector<platform::CursorImage> MakeIcon();  // BALL at 16, 32 and 48 pixels
+// The icon's ball drawn size x size pixels, also for the desktop's icon theme.
+platform::CursorImage IconImage(int size);
 
 // The net at rest and in the seven swish phases: a 95 x 79 cell, transparent around it.
 Canvas NetPhase(int phase);

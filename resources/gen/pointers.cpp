@@ -1,6 +1,6 @@
 // The cursors and the icon: TOSSAROO, the open glove shown over the ball in play; HARROW,
 // the pointing hand over help topics (white hand, blue cuff, tip of the index finger at
-// (12, 1)); BALL, the program's icon at 16, 32 and 48 pixels.
+// (12, 1)); BALL, the program's icon, a ball with soft edges at any size.
 #include "resources/gen/artwork.h"
 #include "resources/gen/ball_shading.h"
 
@@ -58,14 +58,14 @@ std::vector<NamedCursor> MakeCursors() {
     return {{"TOSSAROO", OpenGlove()}, {"HARROW", PointingHand()}};
 }
 
+platform::CursorImage IconImage(int size) {
+    Canvas c(size, size);
+    DrawBall(c, size / 2.0f, size / 2.0f, size / 2.0f - 0.3f, 0.7f, true);
+    return ToArgb(c);
+}
+
 std::vector<platform::CursorImage> MakeIcon() {
-    std::vector<platform::CursorImage> sizes;
-    for (int size : {16, 32, 48}) {
-        Canvas c(size, size);
-        DrawBall(c, size / 2.0f, size / 2.0f, size / 2.0f - 0.3f, 0.7f, true);
-        sizes.push_back(ToArgb(c));
-    }
-    return sizes;
+    return {IconImage(16), IconImage(32), IconImage(48)};
 }
 
 }  // namespace art

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "menu/menu_frame.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "tests/customize_page/customize_fixture.h"
 
 namespace customize_test {

@@ -49,9 +49,8 @@ TEST_P(GamesPageRows, ARowIsChosenByHeightAloneWithItsOwnPause) {
     EXPECT_GE(took, c.pauseMs);
     EXPECT_LT(took, c.pauseMs + 20);
     EXPECT_GT(CountWindowPixels({50, c.labelY, 175, c.labelY + 16}, kHighlightColor), 0);
-    if (SoundExists("BUTTON")) {
-        EXPECT_EQ(TimesPlayed("BUTTON"), soundsBefore + 1);
-    }
+    EXPECT_TRUE(SoundExists("BUTTON"));
+    EXPECT_EQ(TimesPlayed("BUTTON"), soundsBefore + 1);
     // Only the two-player row chooses a game here.
     EXPECT_EQ(Game.mode, c.opens == &MenuStateRecord::scoreLimitPageOpen ? 4 : 0);
 }

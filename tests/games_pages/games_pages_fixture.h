@@ -12,6 +12,7 @@
 #include "platform/font.h"
 #include "platform/surface.h"
 #include "rules/game_rules.h"
+#include "rules/menu_handover.h"
 #include "tests/menu/menu_fixture.h"
 
 namespace games_pages_test {
@@ -144,7 +145,10 @@ class GamesPagesTest : public menu_test::MenuTest {
     // The normal look of the red button, at (left, top) of the ball window, pixel for pixel
     // over its inside (the caption aside).
     static bool RedButtonShownAt(int left, int top) {
-        if (!Surfaces.rectButtonBitmap) return true;
+        if (!Surfaces.rectButtonBitmap) {
+            ADD_FAILURE() << "the button picture is built in";
+            return false;
+        }
         platform::SurfaceHandle button = platform::CreateMemorySurface();
         platform::SelectBitmap(button, Surfaces.rectButtonBitmap);
         bool same = true;

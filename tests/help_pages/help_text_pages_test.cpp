@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/menu_frame.h"
+#include "menu/menu_mode.h"
 #include "menu/page_blocks.h"
 #include "tests/help_pages/help_fixture.h"
 
@@ -90,6 +91,7 @@ TEST_F(HelpPagesTest, OkOnATextPageShowsThePressedButtonAndClearsEveryTextPage) 
 }
 
 TEST_F(HelpPagesTest, TwoTextPagesAtOnceArePaintedInTheirFixedOrder) {
+    const menu_mode_testing::StrayPagesAllowed twoPages;
     OpenHelpPage();
     ClickPanel(150, 55);
     ASSERT_EQ(MenuState.helpPlayPageOpen, 1);

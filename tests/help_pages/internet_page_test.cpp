@@ -84,9 +84,8 @@ TEST_P(InternetRows, ALinkRowOpensItsPageAndTheInternetPageStays) {
     }
     ASSERT_EQ(vd::PagesOpened().size(), 1u);
     EXPECT_EQ(vd::PagesOpened()[0], SitePage(c.opens));
-    if (SoundExists("BUTTON")) {
-        EXPECT_EQ(TimesPlayed("BUTTON"), soundsBefore + 1);
-    }
+    EXPECT_TRUE(SoundExists("BUTTON"));
+    EXPECT_EQ(TimesPlayed("BUTTON"), soundsBefore + 1);
     // The posted paint has drawn the page again without the highlight.
     EXPECT_EQ(CountWindowPixels({50, c.labelY, 310, c.labelY + 16}, kHighlightColor), 0);
     EXPECT_GT(CountWindowPixels({50, c.labelY, 310, c.labelY + 16}, kLabelBlack), 0);

@@ -36,7 +36,7 @@ TEST_F(HighScoresPageTest, OpensInTheMiddleOfTheWorkAreaWithTheClockList) {
     EXPECT_GT(CountWindowPixels({78, 40, 130, 67}, yellow), 0) << "2 Min Clock";
     EXPECT_EQ(CountWindowPixels({228, 40, 290, 67}, yellow), 0) << "Game To 21";
     EXPECT_GT(CountWindowPixels({228, 40, 290, 67}, platform::MakeColor(100, 100, 100)), 0);
-    if (!Surfaces.ovalButtonBitmap) GTEST_SKIP() << "the oval buttons are not built in";
+    ASSERT_TRUE(Surfaces.ovalButtonBitmap) << "the oval buttons are built in";
     EXPECT_TRUE(ShowsOvalCell(1, 1));
     EXPECT_TRUE(ShowsOvalCell(2, 0));
     EXPECT_TRUE(ShowsOvalCell(3, 0));
@@ -136,7 +136,7 @@ TEST_F(HighScoresPageTest, AfterTheThirdListTheFirstComesBackForAsLongAsThePageI
         EXPECT_EQ(MenuState.listScroll, 0);
     }
     EXPECT_EQ(categories, (std::vector<int>{2, 3, 1, 2}));
-    if (!Surfaces.ovalButtonBitmap) GTEST_SKIP() << "the oval buttons are not built in";
+    ASSERT_TRUE(Surfaces.ovalButtonBitmap) << "the oval buttons are built in";
     EXPECT_TRUE(ShowsOvalCell(2, 1));
 }
 
@@ -154,7 +154,7 @@ TEST_F(HighScoresPageTest, ACategoryButtonRestartsTheChosenListAtOnce) {
     EXPECT_EQ(MenuState.highScoreCategory, 3);
     Click(kCategoryButtonAt[0], 100);
     EXPECT_EQ(MenuState.highScoreCategory, 1);
-    if (!Surfaces.ovalButtonBitmap) GTEST_SKIP() << "the oval buttons are not built in";
+    ASSERT_TRUE(Surfaces.ovalButtonBitmap) << "the oval buttons are built in";
     EXPECT_TRUE(ShowsOvalCell(1, 1));
     EXPECT_TRUE(ShowsOvalCell(3, 0));
 }

@@ -1,6 +1,7 @@
 // The dispatcher: the ball square wiped before the first message, the order of the page tests,
 // the fall-through of unfinished messages, and the panel position of the last mouse message.
 #include "menu/menu_dispatch.h"
+#include "menu/menu_mode.h"
 #include "platform/surface.h"
 #include "tests/menu/menu_fixture.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr platform::Color kSavedBackground = platform::MakeColor(10, 200, 30);
 
 TEST_F(MenuTest, TheFirstMessageInMenuModeWipesTheBallWithItsSavedBackground) {
+    const menu_mode_testing::StrayPagesAllowed noPage;
     EnterPlay();
     platform::MoveWindow(Windows.ball, 300, 300, Ball.size, Ball.size, false);
     platform::FillRect(Surfaces.ballBackDc, {0, 0, Ball.size, Ball.size}, kSavedBackground);
@@ -51,6 +53,7 @@ TEST_F(MenuTest, ARightClickOnThePanelDoesNothing) {
 }
 
 TEST_F(MenuTest, WithNoPageCurrentEveryMessageFallsThrough) {
+    const menu_mode_testing::StrayPagesAllowed noPage;
     OpenMainMenuBeside(100, 100);
     MenuState.mainMenuOpen = 0;
     const platform::Rect panel = platform::WindowRect(Windows.ball);

@@ -63,7 +63,7 @@ TEST_F(IdleTickTest, TheLightsShowTheirFrameOnBothSides) {
     platform::MoveWindow(Windows.ball, 10, 10, 500, 400, false);
     vd::AdvanceClock(151);
     MenuIdleTick();
-    if (!Surfaces.lightsBitmap) GTEST_SKIP() << "the LIGHTS picture is not built in";
+    ASSERT_TRUE(Surfaces.lightsBitmap) << "the LIGHTS picture is built in";
     platform::SurfaceHandle lights = platform::CreateMemorySurface();
     platform::SelectBitmap(lights, Surfaces.lightsBitmap);
     for (const platform::Point p : {platform::Point{10, 10}, platform::Point{40, 37}}) {

@@ -95,9 +95,8 @@ TEST_P(MainMenuRows, TheRowIsChosenByHeightAloneAndTheGapsDoNothing) {
     EXPECT_EQ(MenuState.menuOpen, 1);
     EXPECT_GE(vd::Now() - before, 400u) << "the feedback and the page switch pause";
     EXPECT_GT(CountWindowPixels({50, c.labelY, 160, c.labelY + 16}, kHighlightColor), 0);
-    if (SoundExists("BUTTON")) {
-        EXPECT_EQ(TimesPlayed("BUTTON"), 1);
-    }
+    EXPECT_TRUE(SoundExists("BUTTON"));
+    EXPECT_EQ(TimesPlayed("BUTTON"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,9 +147,8 @@ TEST_F(MenuTest, QuitEndsTheProgramAndSavesTheOptions) {
     const std::string bytes((std::istreambuf_iterator<char>(saved)), {});
     ASSERT_GE(bytes.size(), kOptionsSavedSize);
     EXPECT_EQ(bytes[80], 'z') << "the hide key as it stood when QUIT was clicked";
-    if (SoundExists("BUTTON")) {
-        EXPECT_EQ(TimesPlayed("BUTTON"), 1);
-    }
+    EXPECT_TRUE(SoundExists("BUTTON"));
+    EXPECT_EQ(TimesPlayed("BUTTON"), 1);
 }
 
 TEST_F(MenuTest, ACloseRequestWhileTheMenuIsOpenEndsTheProgramAsQuitDoes) {

@@ -12,8 +12,8 @@
 #include "platform/window.h"
 #include "shell/ball_input.h"
 #include "shell/game_window_proc.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "tests/support/game_test.h"
 
 namespace menu_test {

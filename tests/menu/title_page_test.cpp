@@ -1,5 +1,6 @@
 // The title page: Escape or F12 starts play with a fresh ball, a click on the picture's play
 // area starts play with the ball at its stored place, clicks elsewhere do nothing.
+#include "menu/menu_mode.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
 #include "tests/menu/menu_fixture.h"
@@ -18,6 +19,22 @@ TEST_F(MenuTest, TheGameStartsOnTheTitleInMenuMode) {
     EXPECT_EQ(MenuState.titlePageOpen, 1);
     EXPECT_FALSE(platform::WindowIsVisible(Windows.net));
     EXPECT_EQ(platform::FocusWindow(), Windows.ball);
+}
+
+TEST_F(MenuTest, TitleKeepsTheGameInMenuModeOnlyOnTheTitlePage) {
+    MenuState.menuOpen = 0;
+    MenuState.mainMenuOpen = 1;
+    MenuState.titlePageOpen = 0;
+    ShowTitlePage();
+    EXPECT_EQ(MenuState.menuOpen, 0);
+    EXPECT_EQ(MenuState.mainMenuOpen, 1);
+    MenuState.titlePageOpen = 1;
+    platform::InvalidateWindow(Windows.ball);
+    ShowTitlePage();
+    EXPECT_EQ(MenuState.menuOpen, 1);
+    EXPECT_EQ(MenuState.mainMenuOpen, 0);
+    EXPECT_EQ(MenuState.restoreBallSquare, 0);
+    EXPECT_TRUE(platform::UpdateRect(Windows.ball).IsEmpty());
 }
 
 class TitleQuitKey : public MenuTest, public ::testing::WithParamInterface<std::uint32_t> {};

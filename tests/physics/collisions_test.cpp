@@ -95,9 +95,8 @@ TEST_F(CollisionTest, SlowBallOnTheBackOfTheRimHopsAndRollsForward) {
     EXPECT_FLOAT_EQ(Ball.vy0, 150.0f);
     EXPECT_FLOAT_EQ(Ball.vx0, -30.0f);
     EXPECT_EQ(Ball.backspin, 0);
-    if (play_test::SoundsAvailable()) {
-        EXPECT_GE(CountSounds("RIM"), 1);
-    }
+    EXPECT_TRUE(play_test::SoundsAvailable());
+    EXPECT_GE(CountSounds("RIM"), 1);
     const int contactX = Ball.winX;
     RunFor(300);
     EXPECT_LT(Ball.winX, contactX) << "rolls toward the front of the hoop";
@@ -108,7 +107,7 @@ TEST_F(CollisionTest, FloorBounceSoundsUntilTheFirstSoftBounce) {
     LaunchBall(300, 300, 0.0f, 0.0f);
     ASSERT_TRUE(RunUntil([] { return Ball.atRest == 1; }, 20000));
     EXPECT_LT(Ball.bounceMute, 0) << "soft bounces lowered the gate below zero";
-    if (!play_test::SoundsAvailable()) GTEST_SKIP() << "no sound resources";
+    ASSERT_TRUE(play_test::SoundsAvailable());
     const int hard = CountSounds("BOUNCE");
     EXPECT_GE(hard, 2);
 }
@@ -117,7 +116,7 @@ TEST_F(CollisionTest, HardBouncesSoundOnlyWhileTheGateIsExactlyZero) {
     // -1: a soft bounce of this flight came first; 3: just after a cheered basket.
     for (int gate : {0, -1, 3}) {
         StartPlay();
-        if (!play_test::SoundsAvailable()) GTEST_SKIP() << "no sound resources";
+        ASSERT_TRUE(play_test::SoundsAvailable());
         LaunchBall(300, 300, 0.0f, 0.0f);
         Ball.bounceMute = gate;
         ASSERT_TRUE(RunUntil([] { return Ball.t0y != Ball.t0x; }, 3000)) << "first bounce";

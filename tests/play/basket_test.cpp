@@ -119,9 +119,8 @@ TEST_F(BasketTest, CleanThreePointerScoresThreeAndShowsTheAllNetMessage) {
     EXPECT_EQ(Ball.bounceMute, 3);
     EXPECT_EQ(Ticker.visibleWidth, 2) << "message 12 has just begun";
     EXPECT_EQ(CountSounds("CHEER"), 0) << "no cheer in free shooting";
-    if (play_test::SoundsAvailable()) {
-        EXPECT_EQ(CountSounds("GOAL"), 1);
-    }
+    EXPECT_TRUE(play_test::SoundsAvailable());
+    EXPECT_EQ(CountSounds("GOAL"), 1);
     // The restart square under the net, and a straight drop from there.
     EXPECT_EQ(Ball.winX, Court.right - Court.netWidth + 60);
     EXPECT_EQ(Ball.winY, Court.bottom - Court.netElevation - 60);
@@ -169,9 +168,8 @@ TEST_F(BasketTest, CleanThreePointerCheersInATimedGame) {
     ThrowFromFloor(50, kCleanThree.dx, kCleanThree.dy);
     ASSERT_TRUE(RunUntil([] { return Game.basketMade == 1; }, 3000));
     EXPECT_EQ(Player1Name.Score, 3);
-    if (play_test::SoundsAvailable()) {
-        EXPECT_EQ(CountSounds("CHEER"), 1);
-    }
+    EXPECT_TRUE(play_test::SoundsAvailable());
+    EXPECT_EQ(CountSounds("CHEER"), 1);
 }
 
 TEST_F(BasketTest, ThreePointerThatTouchedScoresWithoutTheMessage) {

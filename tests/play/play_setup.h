@@ -14,10 +14,11 @@
 #include "platform/virtual/virtual_desktop.h"
 #include "platform/window.h"
 #include "render/net_window.h"
+#include "render/net_window_home.h"
 #include "render/swish.h"
-#include "shell/random.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/random.h"
+#include "state/records.h"
 #include "tests/support/test_support.h"
 
 namespace play_test {
@@ -40,6 +41,7 @@ inline void PaintTestBall() {
 inline void EnterPlay() {
     MenuState.menuOpen = 0;
     MenuState.titlePageOpen = 0;
+    MenuState.mainMenuOpen = 1;
     SeedRandom(kSeed);
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
     MoveNetWindowHome();

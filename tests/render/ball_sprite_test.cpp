@@ -158,7 +158,7 @@ class RescaleTest : public GameDrawingTest {
   protected:
     void SetUp() override {
         GameDrawingTest::SetUp();
-        if (!Surfaces.ballSheetBitmap) GTEST_SKIP() << "no BALLS picture among the resources";
+        ASSERT_TRUE(Surfaces.ballSheetBitmap) << "the BALLS picture is built in";
     }
     static void RescaleTo(int size) {
         Tunables.ballSizeTarget = size;

@@ -76,7 +76,7 @@ TEST_F(GameDrawingTest, FontsHaveTheirCellHeights) {
 }
 
 TEST_F(GameDrawingTest, BallPairStartsWithFrameZeroBesideTheMask) {
-    if (!Surfaces.ballSheetBitmap) GTEST_SKIP() << "no BALLS picture among the resources";
+    ASSERT_TRUE(Surfaces.ballSheetBitmap) << "the BALLS picture is built in";
     for (int y = 0; y < 51; y += 5) {
         for (int x = 0; x < 51; x += 5) {
             ASSERT_EQ(platform::GetPixel(Surfaces.ballPairDc, x, y),

@@ -1,4 +1,6 @@
 // The drawing primitives' pixels: panel and frame colours, text targets, the slider, the stars.
+#include <cmath>
+
 #include "render/primitives.h"
 #include "tests/render/render_fixture.h"
 
@@ -156,6 +158,32 @@ TEST_F(PrimitivesTest, SliderKnobIsCentredOnItsPosition) {
     EXPECT_EQ(At(50, 10), render_test::kBallColour);
     EXPECT_EQ(At(69, 10), render_test::kBallColour);
     EXPECT_EQ(At(70, 10), track);
+}
+
+// Where a value puts a slider's knob: 98 pixels of travel from the low end's column, truncated.
+TEST(SliderKnobX, MapsTheValueOntoTheKnobsTravel) {
+    const float nan = std::nanf("");
+    const struct {
+        const char* what;
+        float value, low, high;
+        int lowEndX, expected;
+    } cases[] = {
+        {"the low end", 1.0f, 1.0f, 12.0f, 21, 21},
+        {"the high end", 12.0f, 1.0f, 12.0f, 21, 119},
+        {"between, truncated", 6.0f, 1.0f, 12.0f, 21, 65},  // 21 + 44.545...
+        {"ends reversed", 3.0f, 4.0f, 2.0f, 10, 59},
+        {"below the low end, toward zero", -1.0f, 0.0f, 255.0f, 0, 0},  // -0.38
+        {"ends that meet", 5.0f, 5.0f, 5.0f, 21, 21},
+        {"no number", nan, 1.0f, 12.0f, 21, 21},
+        {"far beyond the high end", 1.0e30f, 1.0f, 12.0f, 21, 10000},
+        {"far below the low end", -1.0e30f, 1.0f, 12.0f, 21, -10000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SliderKnobX(c.value, c.low, c.high, c.lowEndX), c.expected) << c.what;
+        EXPECT_EQ(SliderKnobX(double{c.value}, double{c.low}, double{c.high}, c.lowEndX),
+                  c.expected)
+            << c.what << " (double)";
+    }
 }
 
 TEST_F(PrimitivesTest, StarfieldSetsFourteenPixels) {

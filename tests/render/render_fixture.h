@@ -9,8 +9,8 @@
 #include "platform/surface.h"
 #include "platform/virtual/virtual_desktop.h"
 #include "platform/window.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "tests/support/game_test.h"
 
 namespace render_test {

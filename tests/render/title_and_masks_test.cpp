@@ -1,6 +1,5 @@
 // Masked drawing over the desktop and the title screen.
 #include "platform/surface.h"
-#include "render/title_screen.h"
 #include "render/transparent_draw.h"
 #include "tests/render/render_fixture.h"
 
@@ -90,7 +89,7 @@ class TitleTest : public GameDrawingTest, public ::testing::WithParamInterface<T
 TEST_P(TitleTest, IsCentredOverTheDesktop) {
     platform::BitmapHandle title = platform::LoadBitmapResource("TITLE");
     platform::BitmapHandle mask = platform::LoadBitmapResource("TITLMASK");
-    if (!title || !mask) GTEST_SKIP() << "no TITLE pictures among the resources";
+    ASSERT_TRUE(title && mask) << "the TITLE pictures are built in";
     const platform::Rect r = GetParam().expected;
     EXPECT_EQ(platform::WindowRect(Windows.ball), r);
 
@@ -122,21 +121,5 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TitleCase{"Full", {0, 0, 1024, 740}, {239, 280, 785, 461}},
                       TitleCase{"TaskbarLeftAndTop", {64, 40, 1024, 740}, {239, 280, 785, 461}}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(GameDrawingTest, TitleKeepsTheGameInMenuModeOnlyOnTheTitlePage) {
-    MenuState.menuOpen = 0;
-    MenuState.mainMenuOpen = 1;
-    MenuState.titlePageOpen = 0;
-    ShowTitleScreen();
-    EXPECT_EQ(MenuState.menuOpen, 0);
-    EXPECT_EQ(MenuState.mainMenuOpen, 1);
-    MenuState.titlePageOpen = 1;
-    platform::InvalidateWindow(Windows.ball);
-    ShowTitleScreen();
-    EXPECT_EQ(MenuState.menuOpen, 1);
-    EXPECT_EQ(MenuState.mainMenuOpen, 0);
-    EXPECT_EQ(MenuState.restoreBallSquare, 0);
-    EXPECT_TRUE(platform::UpdateRect(Windows.ball).IsEmpty());
-}
 
 }  // namespace

@@ -10,8 +10,8 @@
 #include "platform/resources.h"
 #include "platform/virtual/virtual_desktop.h"
 #include "platform/window.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "tests/support/game_test.h"
 
 namespace rules_test {
@@ -62,9 +62,8 @@ class RulesTest : public harness::GameTest {
         EXPECT_EQ(MenuState.restoreBallSquare, 1);
         EXPECT_FALSE(platform::WindowIsVisible(Windows.net));
         EXPECT_TRUE(PaintWaitsForBallWindow());
-        if (SoundExists("WHISTLE")) {
-            EXPECT_EQ(TimesPlayed("WHISTLE"), 1);
-        }
+        EXPECT_TRUE(SoundExists("WHISTLE"));
+        EXPECT_EQ(TimesPlayed("WHISTLE"), 1);
     }
     static void ExpectPlayGoesOn() {
         EXPECT_EQ(MenuState.menuOpen, 0);

@@ -3,7 +3,7 @@
 #include "platform/surface.h"
 #include "render/ticker.h"
 #include "rules/game_rules.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "tests/rules/rules_fixture.h"
 
 namespace rules_test {

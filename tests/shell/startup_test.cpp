@@ -9,9 +9,10 @@
 #include "platform/message_box.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "render/net_window_home.h"
 #include "shell/ball_input.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "store/options_file.h"
 #include "tests/support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/files.h"
+#include "state/files.h"
 #include "store/number_field.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/random.h"
+#include "state/random.h"
 #include "store/default_lists.h"
 #include "store/score_file.h"
 #include "tests/store/store_fixture.h"

@@ -12,7 +12,7 @@
 
 #include "platform/common/data_files_testing.h"
 #include "platform/window.h"
-#include "shell/records.h"
+#include "state/records.h"
 #include "tests/support/environment.h"
 #include "tests/support/test_support.h"
 

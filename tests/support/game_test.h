@@ -4,8 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/window.h"
-#include "shell/records.h"
+#include "render/net_window_home.h"
 #include "shell/startup.h"
+#include "state/records.h"
 #include "tests/support/test_support.h"
 
 namespace harness {

@@ -31,7 +31,7 @@ TEST_F(RecordsTest, SoundsAreRecordedOnlyWithADeviceAndAResource) {
     PlaySoundResource("BUTTON");
     StopSound();
     EXPECT_TRUE(vd::SoundsPlayed().empty());
-    if (!FindResource("BUTTON", ResourceKind::Sound)) GTEST_SKIP() << "no sound resources built";
+    ASSERT_TRUE(FindResource("BUTTON", ResourceKind::Sound)) << "the sounds are built in";
     vd::SetSoundDeviceAvailable(true);
     Sleep(7);
     PlaySoundResource("BUTTON");
@@ -85,7 +85,7 @@ TEST_F(RecordsTest, CursorShapes) {
     EXPECT_EQ(LoadCursorResource("NO SUCH CURSOR"), nullptr);
     SetCursor(nullptr);
     EXPECT_EQ(CurrentCursor(), StandardArrowCursor());
-    if (!FindResource("TOSSAROO", ResourceKind::Cursor)) GTEST_SKIP() << "no cursor resources";
+    ASSERT_TRUE(FindResource("TOSSAROO", ResourceKind::Cursor)) << "the cursors are built in";
     CursorHandle cursor = LoadCursorResource("TOSSAROO");
     EXPECT_EQ(cursor, LoadCursorResource("TOSSAROO"));
     SetCursor(cursor);

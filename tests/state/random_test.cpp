@@ -1,8 +1,8 @@
 // The game's random generator: its range and its repeatability for a seed.
 #include <gtest/gtest.h>
 
-#include "shell/random.h"
-#include "shell/records.h"
+#include "state/random.h"
+#include "state/records.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The game's pseudo-random generator: a 32-bit linear congruential sequence, top bits used.
-#include "shell/random.h"
+#include "state/random.h"
 
 #include <chrono>
 

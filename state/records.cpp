@@ -1,7 +1,7 @@
 // The one instance of each shared record.
-#include "shell/records.h"
+#include "state/records.h"
 
-#include "shell/random.h"
+#include "state/random.h"
 
 WindowsRecord Windows;
 CourtRecord Court;

@@ -1,5 +1,5 @@
 // One frame of play: clock, ball movement, redraw, rotation, ticker, rules, pacing, net upkeep.
-#include "physics/frame_step.h"
+#include "shell/frame_step.h"
 
 #include <cstdint>
 
@@ -9,12 +9,14 @@
 #include "platform/window.h"
 #include "render/ball_sprite.h"
 #include "render/net_window.h"
+#include "render/net_window_home.h"
 #include "render/swish.h"
 #include "render/ticker.h"
+#include "render/zone_lines.h"
 #include "rules/game_rules.h"
 #include "shell/ball_input.h"
-#include "shell/records.h"
 #include "shell/startup.h"
+#include "state/records.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ constexpr std::uint32_t kRestRedrawWaitMs = 60;
 void AdvanceClock(std::uint32_t frameStart) {
     if (frameStart - Game.secondTick < kSecondMs) return;
     Game.secondTick = platform::TickCount();
-    if (Game.mode == 1 || Game.mode == 2) {
+    if (IsTimedGame(Game.mode)) {
         ++Game.clock;
         UpdateClockDigits();
     }
@@ -91,7 +93,7 @@ void FrameStep() {
     if (Ball.atRest == 1) KeepRestingBallIntact();
     SelectRotationFrame(frameStart);
     TickerStep(0);
-    if (Game.mode > 0) CheckGameRules();
+    if (Game.mode != kFreeShooting) CheckGameRules();
     PaceFrame(frameStart);
     KeepNetWindowIntact();
 }
