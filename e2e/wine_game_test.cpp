@@ -159,13 +159,17 @@ class WineGameE2E : public ::testing::Test {
             return Desk().FramePixel(title.x + 2, title.y + 2) ==
                    e2e::RootPattern(title.x + 2, title.y + 2);
         })) << "the desktop does not show through the title's clear pixels";
-        int artwork = 0;
-        for (int y = title.y; y < title.y + title.height; y += 9) {
-            for (int x = title.x; x < title.x + title.width; x += 9) {
-                artwork += Desk().FramePixel(x, y) == e2e::RootPattern(x, y) ? 0 : 1;
+        // The first frame of a fresh Wine desktop may reach the screen a little after the window.
+        const auto artwork = [&] {
+            int count = 0;
+            for (int y = title.y; y < title.y + title.height; y += 9) {
+                for (int x = title.x; x < title.x + title.width; x += 9) {
+                    count += Desk().FramePixel(x, y) == e2e::RootPattern(x, y) ? 0 : 1;
+                }
             }
-        }
-        EXPECT_GT(artwork, 50);
+            return count;
+        };
+        EXPECT_TRUE(Desk().WaitFor([&] { return artwork() > 50; }, 10000)) << "no artwork";
     }
 
     // Every step a player takes, from the title to Escape.
