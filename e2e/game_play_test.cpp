@@ -3,100 +3,21 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <thread>
 
-#include "e2e/support/x_desktop.h"
+#include "e2e/game/game_fixture.h"
 
 namespace {
 
+using e2e::Pause;
+
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kTitleWidth = 546;
-constexpr int kTitleHeight = 181;
-constexpr int kNetWidth = 162;
-constexpr int kNetHeight = 372;
-constexpr int kNetElevation = 205;
-constexpr int kBallSize = 51;
 constexpr int kPanelWidth = 160;
 constexpr int kPanelHeight = 300;
 const e2e::Rgb kPanelFill{255, 255, 246};
 
-void Pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
-
-class GameE2E : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        desktop_ = std::make_unique<e2e::XDesktop>(
-            e2e::DesktopSpec{.width = kScreenWidth, .height = kScreenHeight});
-        ASSERT_TRUE(desktop_->ok()) << desktop_->error();
-        game_ = desktop_->Launch({TOSSAROO_BINARY});
-        ASSERT_TRUE(game_->started());
-    }
-
-    e2e::XDesktop& Desk() { return *desktop_; }
-
-    std::optional<e2e::WindowInfo> BallWindow() {
-        return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
-    }
-    std::optional<e2e::WindowInfo> NetWindow() {
-        return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
-    }
-    bool BallWindowIs(int width, int height) {
-        const auto ball = BallWindow();
-        return ball && ball->mapped && ball->width == width && ball->height == height;
-    }
-
-    // The title, centred on the work area (the whole screen here).
-    e2e::WindowInfo WaitForTitle() {
-        EXPECT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kTitleWidth, kTitleHeight); }, 5000))
-            << "no title";
-        return BallWindow().value_or(e2e::WindowInfo{});
-    }
-
-    // Leaves the title by a click on the middle of its play area.
-    void ClickTitlePlayArea() {
-        const e2e::WindowInfo title = WaitForTitle();
-        Desk().Click(title.x + 148, title.y + 115);
-    }
-
-    bool NetAtHome() {
-        const auto net = NetWindow();
-        return net && net->mapped && net->x == kScreenWidth - kNetWidth &&
-               net->y == kScreenHeight - kNetElevation - kNetHeight && net->width == kNetWidth &&
-               net->height == kNetHeight;
-    }
-
-    // Waits until the ball window has stood still at about ball size on the floor for half a
-    // second. A ball also stands still in the net while a basket's swish plays, and that takes
-    // longer on a busy machine.
-    std::optional<e2e::WindowInfo> WaitForBallAtRest(int timeoutMs) {
-        std::optional<e2e::WindowInfo> last;
-        int stillFor = 0;
-        for (int waited = 0; waited < timeoutMs; waited += 100) {
-            const auto ball = BallWindow();
-            const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                              ball->width == last->width && ball->height == last->height;
-            stillFor = same ? stillFor + 100 : 0;
-            // A ball that came to rest keeps the window of its last tiny move.
-            const bool onTheFloor = ball && std::abs(ball->y + ball->height - kScreenHeight) <= 5;
-            if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
-                ball->height <= kBallSize + 4) {
-                return ball;
-            }
-            last = ball;
-            Pause(100);
-        }
-        return std::nullopt;
-    }
-
-    std::unique_ptr<e2e::XDesktop> desktop_;
-    std::unique_ptr<e2e::Process> game_;
-};
+using GameE2E = e2e::GameE2E;
 
 TEST_F(GameE2E, TheTitleAppearsCentredOverTheDesktop) {
     const e2e::WindowInfo title = WaitForTitle();
@@ -162,7 +83,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     const e2e::WindowInfo quitPanel = *BallWindow();
     Pause(100);
     Desk().Click(quitPanel.x + 60, quitPanel.y + 220);
-    const auto status = game_->Wait(5000);
+    const auto status = Game().Wait(5000);
     ASSERT_TRUE(status) << "QUIT did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(Desk().DataDir() + "/Options.dat"));
@@ -175,7 +96,7 @@ TEST_F(GameE2E, EscapeInPlayQuitsAndWritesTheOptionsFile) {
     std::filesystem::remove(options);  // written at the first start; the quit writes it anew
     Pause(200);
     Desk().Key(XK_Escape);
-    const auto status = game_->Wait(5000);
+    const auto status = Game().Wait(5000);
     ASSERT_TRUE(status) << "Escape did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(options));

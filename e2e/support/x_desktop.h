@@ -34,6 +34,14 @@ struct DesktopSpec {
     bool frameBufferFile = false;
 };
 
+// A straight flick with the left button held: where it starts and ends, how long it takes and
+// how often the pointer reports (a 500 Hz mouse by default).
+struct FlickPath {
+    int fromX = 0, fromY = 0, toX = 0, toY = 0;
+    int durationMs = 0;
+    int stepMs = 2;
+};
+
 struct WindowInfo {
     ::Window id = 0;
     int x = 0, y = 0, width = 0, height = 0;  // root coordinates
@@ -85,6 +93,11 @@ class XDesktop {
     void Release(int button = 1);
     void Click(int x, int y, int button = 1);
     void Drag(int fromX, int fromY, int toX, int toY, int steps = 8);
+    // Moves the pointer along the path at an even speed, each step placed where the clock says
+    // the hand is, and lets the button go in the same request as the last motion: the hand stops
+    // and lets go at once. Returns the longest gap between two motions as sent (ms), which tells
+    // whether this process kept to the pace.
+    int Flick(const FlickPath& path);
     void KeyDown(unsigned long keysym);
     void KeyUp(unsigned long keysym);
     void Key(unsigned long keysym);  // press and release

@@ -4,6 +4,10 @@
 #include <X11/keysym.h>
 #include <time.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "e2e/support/x_desktop.h"
 
 namespace e2e {
@@ -13,6 +17,18 @@ namespace {
 void Settle() {
     const timespec pause{0, 15000000};
     nanosleep(&pause, nullptr);
+}
+
+std::int64_t MonotonicMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+void SleepUntil(std::int64_t microseconds) {
+    const timespec until{static_cast<time_t>(microseconds / 1000000),
+                         static_cast<long>(microseconds % 1000000) * 1000L};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr);
 }
 
 }  // namespace
@@ -48,6 +64,31 @@ void XDesktop::Drag(int fromX, int fromY, int toX, int toY, int steps) {
         MoveMouse(fromX + (toX - fromX) * i / steps, fromY + (toY - fromY) * i / steps);
     }
     Release(1);
+}
+
+int XDesktop::Flick(const FlickPath& path) {
+    const std::int64_t start = MonotonicMicroseconds();
+    const std::int64_t duration = std::int64_t{path.durationMs} * 1000;
+    const std::int64_t step = std::int64_t{std::max(path.stepMs, 1)} * 1000;
+    std::int64_t lastSent = start;
+    std::int64_t longestGap = 0;
+    for (std::int64_t next = start + step; next < start + duration; next += step) {
+        SleepUntil(next);
+        const std::int64_t now = std::min(MonotonicMicroseconds(), start + duration);
+        const double done = static_cast<double>(now - start) / static_cast<double>(duration);
+        XTestFakeMotionEvent(display_, -1, path.fromX + std::lround((path.toX - path.fromX) * done),
+                             path.fromY + std::lround((path.toY - path.fromY) * done), CurrentTime);
+        XFlush(display_);
+        longestGap = std::max(longestGap, now - lastSent);
+        lastSent = now;
+        if (now >= start + duration) break;
+    }
+    SleepUntil(start + duration);
+    longestGap = std::max(longestGap, MonotonicMicroseconds() - lastSent);
+    XTestFakeMotionEvent(display_, -1, path.toX, path.toY, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XSync(display_, False);
+    return static_cast<int>(longestGap / 1000);
 }
 
 void XDesktop::KeyDown(unsigned long keysym) {

@@ -1,5 +1,5 @@
-// The retained-window model both desktop backends share, and the parts of the window and
-// message interface that need nothing of a backend but its live windows.
+// The retained-window model both desktop backends share, and the parts of the window
+// interface that need nothing of a backend but its live windows.
 #include "platform/common/window_model.h"
 
 #include <algorithm>
@@ -112,30 +112,6 @@ bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
     return true;
 }
 
-void Enqueue(const Message& message) {
-    if (message.window && !LiveWindowModel(message.window)) return;
-    MessageQueue().push_back(message);
-}
-
-void DropMessagesOf(WindowHandle window) {
-    std::erase_if(MessageQueue(), [window](const Message& m) { return m.window == window; });
-}
-
-bool PeekNext(WindowHandle windowToPaint, Message& message) {
-    const auto& queue = MessageQueue();
-    if (!queue.empty()) {
-        message = queue.front();
-        return true;
-    }
-    if (windowToPaint) {
-        message = Message{};
-        message.window = windowToPaint;
-        message.type = MessageType::Paint;
-        return true;
-    }
-    return false;
-}
-
 }  // namespace platform::window_model
 
 namespace platform {
@@ -173,40 +149,6 @@ void ValidateWindow(WindowHandle handle) {
 Rect UpdateRect(WindowHandle handle) {
     WindowModel* window = LiveWindowModel(handle);
     return window ? window->update : Rect{};
-}
-
-void PostMessage(WindowHandle window, MessageType type, std::uint32_t code) {
-    if (window && !LiveWindowModel(window)) return;
-    Message message;
-    message.window = window;
-    message.type = type;
-    message.code = code;
-    window_model::Enqueue(message);
-}
-
-void PostQuitMessage(int exitCode) {
-    PostMessage(nullptr, MessageType::Quit, static_cast<std::uint32_t>(exitCode));
-}
-
-std::intptr_t DispatchMessage(const Message& message) {
-    WindowModel* window = LiveWindowModel(message.window);
-    if (!window || !window->procedure) return 0;
-    return window->procedure(message.window, message);
-}
-
-std::intptr_t DefaultWindowProc(WindowHandle window, const Message& message) {
-    switch (message.type) {
-        case MessageType::Paint:
-            ValidateWindow(window);
-            return 0;
-        case MessageType::EraseBackground:
-            return 1;
-        case MessageType::Close:
-            DestroyWindow(window);
-            return 0;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace platform

@@ -2,7 +2,6 @@
 // region and procedure, and the rules for moving, showing and invalidating it.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -49,17 +48,10 @@ void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<P
 // Marks the window as going and sends it Destroy, once: false when it was going already.
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle);
 
-// Queues a message for a live window (or for no window, as Quit).
-void Enqueue(const Message& message);
-// Drops every message still waiting for a window that is going.
-void DropMessagesOf(WindowHandle window);
-// The next message without taking it: the oldest queued, else Paint for the window given.
-bool PeekNext(WindowHandle windowToPaint, Message& message);
-
-// Each backend provides these: the live window behind a handle, or nullptr; and its queue of
-// posted messages and input, oldest first.
+// Each backend provides these: the live window behind a handle, or nullptr; and the first
+// visible window, in order of creation, that has something to repaint.
 WindowModel* LiveWindowModel(WindowHandle handle);
-std::deque<Message>& MessageQueue();
+WindowHandle WindowToPaint();
 
 }  // namespace window_model
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/messages.h"
 #include "platform/raster/bitmap_data.h"
@@ -58,7 +59,7 @@ struct DesktopState {
     std::vector<std::unique_ptr<Window>> allWindows;  // kept until the reset: handles stay unique
     std::vector<Window*> zOrder;                      // live windows, bottom first
     Window* focus = nullptr;
-    std::deque<Message> queue;
+    std::deque<window_model::QueuedMessage> queue;
 
     Point cursor;
     std::uint32_t buttons = 0;  // kLeftButton | kRightButton

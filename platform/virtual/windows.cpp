@@ -102,8 +102,7 @@ void MoveFocus(Window* window) {
     if (state.focus == window) return;
     Window* old = state.focus;
     state.focus = window;
-    if (old) Enqueue(Message{old, MessageType::KillFocus});
-    if (window) Enqueue(Message{window, MessageType::SetFocus});
+    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::virtual_desktop::detail

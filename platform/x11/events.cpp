@@ -28,21 +28,9 @@ Message MouseMessage(Window* window, MessageType type, int rootX, int rootY,
     return message;
 }
 
-// Moves coalesce: a move that finds the previous one still unread at the end of the queue
-// replaces its position, so a slow reader is never flooded.
 void DeliverMove(Window* window, const XMotionEvent& event) {
-    const Message move = MouseMessage(window, MessageType::MouseMove, event.x_root, event.y_root,
-                                      ButtonsOf(event.state));
-    auto& queue = State().queue;
-    const std::size_t n = queue.size();
-    if (n >= 2 && queue[n - 1].type == MessageType::MouseMove && queue[n - 1].window == window &&
-        queue[n - 1].buttons == move.buttons && queue[n - 2].type == MessageType::SetCursor &&
-        queue[n - 2].window == window) {
-        queue[n - 1] = move;
-        return;
-    }
-    Enqueue(Message{window, MessageType::SetCursor});
-    Enqueue(move);
+    window_model::EnqueueMove(MouseMessage(window, MessageType::MouseMove, event.x_root,
+                                           event.y_root, ButtonsOf(event.state)));
 }
 
 // A press gives the window the focus, as a click on a desktop window does.

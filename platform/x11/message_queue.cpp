@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/common/message_queue.h"
 #include "platform/messages.h"
 #include "platform/x11/x11_state.h"
 
@@ -14,26 +15,12 @@ namespace {
 
 using x11::State;
 
-// The first visible window, in order of creation, that has something to repaint.
-Window* WindowToPaint() {
-    for (const auto& window : State().windows) {
-        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
-            return window.get();
-        }
-    }
-    return nullptr;
-}
-
-bool MessageWaiting() {
-    return !State().queue.empty() || WindowToPaint() != nullptr;
-}
-
 // Presents, then blocks until a message waits or the due tick comes; the caret blinks on.
 void WaitUntil(std::optional<std::uint32_t> dueTick) {
     if (!State().display) return;
     x11::PresentAll();
     for (;;) {
-        if (MessageWaiting()) return;
+        if (window_model::SomethingWaits()) return;
         int timeout = -1;
         if (dueTick) {
             const std::uint32_t ahead = *dueTick - TickCount();
@@ -53,7 +40,7 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
 bool PeekMessage(Message& message) {
     x11::PresentAll();
     x11::PumpEvents();
-    return window_model::PeekNext(WindowToPaint(), message);
+    return window_model::PeekNext(message);
 }
 
 bool GetMessage(Message& message) {
@@ -64,8 +51,7 @@ bool GetMessage(Message& message) {
         }
         WaitForMessage();
     }
-    auto& queue = State().queue;
-    if (!queue.empty()) queue.pop_front();
+    window_model::TakePeeked();
     return message.type != MessageType::Quit;
 }
 
@@ -77,8 +63,18 @@ void WaitForMessage() {
     WaitUntil(std::nullopt);
 }
 
-std::deque<Message>& window_model::MessageQueue() {
+std::deque<window_model::QueuedMessage>& window_model::MessageQueue() {
     return State().queue;
+}
+
+// The first visible window, in order of creation, that has something to repaint.
+WindowHandle window_model::WindowToPaint() {
+    for (const auto& window : State().windows) {
+        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
+            return window.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

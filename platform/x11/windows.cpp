@@ -134,8 +134,7 @@ void MoveFocus(Window* window) {
     Window* old = s.focus;
     s.focus = window;
     s.focusToSend = window != nullptr;
-    if (old) Enqueue(Message{old, MessageType::KillFocus});
-    if (window) Enqueue(Message{window, MessageType::SetFocus});
+    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::x11

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
 #include "platform/window.h"
@@ -80,7 +81,7 @@ struct DesktopState {
     Window* focus = nullptr;
     bool focusToSend = false;      // the server has not been told of the focus yet
     bool serverFocusOurs = false;  // the server's focus is on one of our windows
-    std::deque<Message> queue;
+    std::deque<window_model::QueuedMessage> queue;
 
     ::Cursor cursorShown = 0;  // defined on our windows
     CursorHandle cursor = nullptr;
