@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/desktop_caret.h"
+#include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
 #include "platform/window.h"
@@ -40,13 +42,6 @@ struct Cursor {
 
 namespace platform::win32 {
 
-struct CaretState {
-    Window* window = nullptr;
-    int x = 0, y = 0, width = 0, height = 0;
-    bool visible = false;
-    std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
-};
-
 struct WindowClassRecord {
     WindowClass spec;
     HICON bigIcon = nullptr;
@@ -61,18 +56,15 @@ struct DesktopState {
 
     std::map<std::string, WindowClassRecord, std::less<>> classes;
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
-    std::vector<Window*> zOrder;                   // bottom first
     Window* focus = nullptr;
     bool focusToSend = false;  // the desktop has not been told of the focus yet
-    std::deque<Message> queue;
+    std::deque<window_model::QueuedMessage> queue;
 
     CursorHandle cursor = nullptr;
-    CaretState caret;
+    desktop::CaretState caret;
     bool modalOpen = false;     // a message box is up: input to the game's windows is dropped
     bool finePeriod = false;    // timeBeginPeriod(1) is in force
     Window* capture = nullptr;  // the window holding the mouse during a drag
-
-    std::vector<Pixel> relocateScratch;
 };
 
 DesktopState& State();
@@ -82,13 +74,10 @@ Window* LiveWindow(WindowHandle handle);
 Window* WindowOfHwnd(HWND hwnd);
 
 using window_model::Enqueue;
-// Queues KillFocus to the old and SetFocus to the new window; the desktop hears at the next frame.
-void MoveFocus(Window* window);
 
 // The native window procedure of every game window.
 LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// Takes every message Windows has for this thread, translating the game's into its queue;
-// messages sent by the desktop reach the game's procedure at once.
+// Takes every message Windows has for this thread, translating the game's into its queue.
 void PumpNativeMessages();
 
 // Hands what changed in every window to the desktop: one frame.
@@ -98,11 +87,9 @@ void ReleasePresentation(Window& window);
 // The multimedia timer at 1 ms while play paces short frames, released while idle.
 void UseFinePeriod(bool fine);
 
-// The caret's part in a window's looks: changes whenever the presented block must change.
-std::uint64_t CaretKey(const Window& window);
-Rect CaretBlock(const Window& window);
-// Milliseconds until the caret next blinks; -1 when it does not.
-int MillisecondsToCaretBlink();
+using desktop::CaretBlock;
+using desktop::CaretKey;
+using desktop::MillisecondsToCaretBlink;
 
 // An icon or cursor of Windows from the images the resources store; nullptr when damaged.
 HICON IconFromResource(std::string_view name, int side, bool cursor);

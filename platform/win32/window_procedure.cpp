@@ -1,9 +1,11 @@
 // Windows' messages become the game's: the mouse in client coordinates of the place the game
 // gave the window, with capture during a drag; keys by their virtual keys (the game's own
-// numbers) and characters as single bytes. Messages the desktop sends (the cursor query) go
-// to the game's procedure at once instead of taking a pass of the main loop.
+// numbers) and characters as single bytes. What the desktop sends (the cursor question of a
+// move, a close request) is queued as sent, so it reaches the game's procedure while the game
+// fetches its next message and never takes a pass of the main loop.
 #include "platform/win32/windows_api.h"
 
+#include "platform/cursor.h"
 #include "platform/win32/win32_state.h"
 
 namespace platform::win32 {
@@ -29,28 +31,16 @@ Message MouseMessage(Window* window, MessageType type, LPARAM position, std::uin
     return message;
 }
 
-bool LastQueuedIsMoveOf(const Window* window) {
-    const auto& queue = State().queue;
-    return !queue.empty() && queue.back().type == MessageType::MouseMove &&
-           queue.back().window == window;
-}
-
-// Moves arriving faster than the game reads them merge into the one still unread.
+// The cursor question goes with the move, as every desktop of the game asks it.
 void DeliverMove(Window* window, WPARAM state, LPARAM position) {
-    const Message move = MouseMessage(window, MessageType::MouseMove, position, ButtonsOf(state));
-    if (LastQueuedIsMoveOf(window)) {
-        State().queue.back() = move;
-        return;
-    }
-    Enqueue(move);
+    window_model::EnqueueMove(
+        MouseMessage(window, MessageType::MouseMove, position, ButtonsOf(state)));
 }
 
-// A button takes the place of a move still unread before it (it carries the position too), so
-// the main loop handles it at its next pass. A press gives the window the focus, as a click
-// on a desktop window does; the left button holds the mouse until it is let go.
+// A press gives the window the focus, as a click on a desktop window does; the left button
+// holds the mouse until it is let go.
 void DeliverButton(Window* window, MessageType type, WPARAM state, LPARAM position) {
     auto& s = State();
-    if (LastQueuedIsMoveOf(window)) s.queue.pop_back();
     std::uint32_t buttons = ButtonsOf(state);
     if (type == MessageType::LeftDown || type == MessageType::RightDown) {
         if (s.focus != window) platform::SetFocus(window);
@@ -90,8 +80,10 @@ void DeliverCharacter(Window* window, WPARAM unit) {
     Enqueue(Message{KeyTarget(window), MessageType::Char, byte});
 }
 
-void SendToGame(Window* window, MessageType type) {
-    if (window->procedure) window->procedure(window, Message{window, type});
+// Windows asks before each move; the game's own answer comes with the move it sends, so the
+// cursor the game chose last stands until then.
+void ShowGameCursor() {
+    if (CursorHandle cursor = CurrentCursor()) ::SetCursor(cursor->handle);
 }
 
 bool IsInput(UINT message) {
@@ -110,7 +102,7 @@ LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_SETCURSOR:
             if (LOWORD(lParam) != HTCLIENT) break;
-            SendToGame(window, MessageType::SetCursor);
+            ShowGameCursor();
             return TRUE;
         case WM_MOUSEMOVE:
             DeliverMove(window, wParam, lParam);
@@ -142,7 +134,8 @@ LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         case WM_SYSCHAR:
             return 0;  // no beep for Alt and a letter
         case WM_CLOSE:
-            Enqueue(Message{window, MessageType::Close});
+            // Sent, as the desktop sends it: it takes no pass of the game's loop.
+            window_model::EnqueueSent(Message{window, MessageType::Close});
             return 0;
         case WM_CAPTURECHANGED:
             if (State().capture == window && reinterpret_cast<HWND>(lParam) != hwnd)

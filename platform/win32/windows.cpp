@@ -1,10 +1,11 @@
-// Windows on the Windows desktop: classes, layered popup windows, placement with
-// screen-anchored pixels, visibility, stacking, focus and update regions. The desktop hears
-// of a change at the next frame.
+// Windows on the Windows desktop: classes, layered popup windows, and what the shared window
+// services need of Windows (forgetting a window, raising it, the focus). The desktop hears of
+// a change at the next frame.
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
 
+#include "platform/common/desktop_windows.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_state.h"
 
@@ -14,20 +15,6 @@ namespace {
 
 using win32::LiveWindow;
 using win32::State;
-
-void Forget(Window* window) {
-    auto& s = State();
-    std::erase(s.zOrder, window);
-    window_model::DropMessagesOf(window);
-    if (s.focus == window) s.focus = nullptr;
-    if (s.capture == window) s.capture = nullptr;
-    if (s.caret.window == window) s.caret = {};
-    win32::ReleasePresentation(*window);
-    SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, 0);
-    ::DestroyWindow(window->hwnd);
-    window_model::FreeBuffer(window->buffer);
-    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
-}
 
 // The class as Windows knows it: no cursor and no background of its own, the program's icon.
 bool RegisterNativeClass(win32::WindowClassRecord& record) {
@@ -81,54 +68,7 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     Window* handle = window.get();
     SetWindowLongPtrW(handle->hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(handle));
     s.windows.push_back(std::move(window));
-    s.zOrder.push_back(handle);
     return handle;
-}
-
-void DestroyWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window || !window_model::SendDestroyOnce(*window, window)) return;
-    Forget(window);
-}
-
-void ShowWindow(WindowHandle handle, ShowCommand command) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    if (command == ShowCommand::Hide) {
-        window->visible = false;
-        if (State().focus == window) win32::MoveFocus(nullptr);
-        return;
-    }
-    if (!window->visible) window_model::MarkShown(*window);
-    if (command == ShowCommand::Show) SetFocus(window);
-}
-
-void MoveWindow(WindowHandle handle, int x, int y, int width, int height, bool repaint) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    const Rect newRect = window_model::PlacedRect(x, y, width, height);
-    // An unchanged place keeps the buffer as it is, so the next frame sends nothing new.
-    if (newRect == window->rect) {
-        if (repaint) InvalidateWindow(window);
-        return;
-    }
-    window_model::Place(*window, newRect, repaint, State().relocateScratch);
-}
-
-void RaiseWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    auto& order = State().zOrder;
-    std::erase(order, window);
-    order.push_back(window);
-    SetWindowPos(window->hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void SetFocus(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    RaiseWindow(window);
-    win32::MoveFocus(window);
 }
 
 WindowHandle FocusWindow() {
@@ -137,6 +77,29 @@ WindowHandle FocusWindow() {
 
 WindowModel* window_model::LiveWindowModel(WindowHandle handle) {
     return win32::LiveWindow(handle);
+}
+
+void desktop::ForgetWindow(WindowHandle handle) {
+    auto& s = State();
+    Window* window = LiveWindow(handle);
+    if (s.focus == window) s.focus = nullptr;
+    if (s.capture == window) s.capture = nullptr;
+    win32::ReleasePresentation(*window);
+    SetWindowLongPtrW(window->hwnd, GWLP_USERDATA, 0);
+    ::DestroyWindow(window->hwnd);
+    window_model::FreeBuffer(window->buffer);
+    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
+}
+
+void desktop::RaiseNativeWindow(WindowHandle handle) {
+    SetWindowPos(LiveWindow(handle)->hwnd, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Windows is told at the next frame, once the window is on the screen and can take the focus.
+void desktop::MoveFocus(WindowHandle handle) {
+    auto& s = State();
+    desktop::MoveFocusTo(s.focus, s.focusToSend, LiveWindow(handle));
 }
 
 }  // namespace platform
@@ -154,16 +117,6 @@ Window* LiveWindow(WindowHandle handle) {
 Window* WindowOfHwnd(HWND hwnd) {
     auto* window = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     return window && !window->destroying ? window : nullptr;
-}
-
-void MoveFocus(Window* window) {
-    auto& s = State();
-    if (s.focus == window) return;
-    Window* old = s.focus;
-    s.focus = window;
-    s.focusToSend = window != nullptr;
-    if (old) Enqueue(Message{old, MessageType::KillFocus});
-    if (window) Enqueue(Message{window, MessageType::SetFocus});
 }
 
 }  // namespace platform::win32

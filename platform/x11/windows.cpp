@@ -1,7 +1,9 @@
-// Windows on the X11 desktop: classes, creation, placement with screen-anchored pixels,
-// visibility, stacking, focus and update regions. The server hears of changes at the next frame.
+// Windows on the X11 desktop: classes, creation, and what the shared window services need of
+// the server (forgetting a window, raising it, the focus). The server hears of changes at the
+// next frame.
 #include <algorithm>
 
+#include "platform/common/desktop_windows.h"
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x11_state.h"
 
@@ -11,18 +13,6 @@ namespace {
 
 using x11::LiveWindow;
 using x11::State;
-
-void Forget(Window* window) {
-    auto& s = State();
-    std::erase(s.zOrder, window);
-    window_model::DropMessagesOf(window);
-    if (s.focus == window) s.focus = nullptr;
-    if (s.caret.window == window) s.caret = {};
-    x11::ReleaseImage(window->image);
-    XDestroyWindow(s.display, window->xid);
-    window_model::FreeBuffer(window->buffer);
-    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
-}
 
 }  // namespace
 
@@ -50,54 +40,7 @@ WindowHandle CreateWindow(const WindowSpec& request) {
         Rect{r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height())};
     Window* handle = window.get();
     s.windows.push_back(std::move(window));
-    s.zOrder.push_back(handle);
     return handle;
-}
-
-void DestroyWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window || !window_model::SendDestroyOnce(*window, window)) return;
-    Forget(window);
-}
-
-void ShowWindow(WindowHandle handle, ShowCommand command) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    if (command == ShowCommand::Hide) {
-        window->visible = false;
-        if (State().focus == window) x11::MoveFocus(nullptr);
-        return;
-    }
-    if (!window->visible) window_model::MarkShown(*window);
-    if (command == ShowCommand::Show) SetFocus(window);
-}
-
-void MoveWindow(WindowHandle handle, int x, int y, int width, int height, bool repaint) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    const Rect newRect = window_model::PlacedRect(x, y, width, height);
-    // An unchanged place keeps the buffer as it is, so the next frame sends nothing new.
-    if (newRect == window->rect) {
-        if (repaint) InvalidateWindow(window);
-        return;
-    }
-    window_model::Place(*window, newRect, repaint, State().relocateScratch);
-}
-
-void RaiseWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    auto& order = State().zOrder;
-    std::erase(order, window);
-    order.push_back(window);
-    XRaiseWindow(State().display, window->xid);
-}
-
-void SetFocus(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    RaiseWindow(window);
-    x11::MoveFocus(window);
 }
 
 WindowHandle FocusWindow() {
@@ -106,6 +49,26 @@ WindowHandle FocusWindow() {
 
 WindowModel* window_model::LiveWindowModel(WindowHandle handle) {
     return x11::LiveWindow(handle);
+}
+
+void desktop::ForgetWindow(WindowHandle handle) {
+    auto& s = State();
+    Window* window = LiveWindow(handle);
+    if (s.focus == window) s.focus = nullptr;
+    x11::ReleaseImage(window->image);
+    XDestroyWindow(s.display, window->xid);
+    window_model::FreeBuffer(window->buffer);
+    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
+}
+
+void desktop::RaiseNativeWindow(WindowHandle handle) {
+    XRaiseWindow(State().display, LiveWindow(handle)->xid);
+}
+
+// The server is told at the next frame, once the window is mapped and can take the focus.
+void desktop::MoveFocus(WindowHandle handle) {
+    auto& s = State();
+    desktop::MoveFocusTo(s.focus, s.focusToSend, LiveWindow(handle));
 }
 
 }  // namespace platform
@@ -125,16 +88,6 @@ Window* WindowOfXid(::Window xid) {
         if (window->xid == xid && !window->destroying) return window.get();
     }
     return nullptr;
-}
-
-// The server is told at the next frame, once the window is mapped and can take the focus.
-void MoveFocus(Window* window) {
-    auto& s = State();
-    if (s.focus == window) return;
-    Window* old = s.focus;
-    s.focus = window;
-    s.focusToSend = window != nullptr;
-    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::x11

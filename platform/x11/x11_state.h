@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/desktop_caret.h"
 #include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
@@ -53,13 +54,6 @@ struct PixelFormat {
     std::uint32_t colorMask = 0xFFFFFF;  // every colour bit, to invert a pixel
 };
 
-struct CaretState {
-    Window* window = nullptr;
-    int x = 0, y = 0, width = 0, height = 0;
-    bool visible = false;
-    std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
-};
-
 struct DesktopState {
     Display* display = nullptr;
     int screen = 0;
@@ -77,7 +71,6 @@ struct DesktopState {
 
     std::map<std::string, WindowClass, std::less<>> classes;
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
-    std::vector<Window*> zOrder;                   // bottom first
     Window* focus = nullptr;
     bool focusToSend = false;      // the server has not been told of the focus yet
     bool serverFocusOurs = false;  // the server's focus is on one of our windows
@@ -85,7 +78,7 @@ struct DesktopState {
 
     ::Cursor cursorShown = 0;  // defined on our windows
     CursorHandle cursor = nullptr;
-    CaretState caret;
+    desktop::CaretState caret;
 
     std::string clipboardText;
     bool clipboardOwned = false;
@@ -102,7 +95,6 @@ struct DesktopState {
 
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch;
-    std::vector<Pixel> relocateScratch;
 };
 
 DesktopState& State();
@@ -112,8 +104,6 @@ Window* LiveWindow(WindowHandle handle);
 Window* WindowOfXid(::Window xid);
 
 using window_model::Enqueue;
-// Queues KillFocus to the old and SetFocus to the new window and tells the server.
-void MoveFocus(Window* window);
 
 // Sends what changed in every window to the server and flushes: one frame.
 void PresentAll();
@@ -128,12 +118,9 @@ void HandleEvent(XEvent& event);
 // Flushes, then blocks until there is something to handle (true) or the timeout (ms, -1
 // forever) passes (false).
 bool WaitForConnection(int timeoutMs);
-// Milliseconds until the caret next blinks; -1 when it does not.
-int MillisecondsToCaretBlink();
-// The caret's part in a window's looks: changes whenever the presented block must change.
-std::uint64_t CaretKey(const Window& window);
-// The block as shown now in the window, empty while it is not.
-Rect CaretBlock(const Window& window);
+using desktop::CaretBlock;
+using desktop::CaretKey;
+using desktop::MillisecondsToCaretBlink;
 // Inverts the opaque pixels of one row (server pixels, y of the window) under the block.
 void DrawCaretRow(const Window& window, const Rect& block, int y, std::uint32_t* row);
 
