@@ -35,13 +35,14 @@ test: deps
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
 
 # The Windows game, cross-built with mingw-w64: $(WINDOWS_BUILD)/tossaroo.exe. The pictures
-# and sounds come from the native build's generators.
+# and sounds come from the native build's generators; the Windows tests compare the text with
+# the native build's glyphs.
 $(WINDOWS_BUILD)/CMakeCache.txt: $(BUILD)/CMakeCache.txt
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOSSAROO_HOST_BUILD=$(abspath $(BUILD))
 
 windows: deps $(WINDOWS_BUILD)/CMakeCache.txt
-	cmake --build $(BUILD) -j $(JOBS) --target tossaroo_resources windows_icon_file
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo_resources windows_icon_file linux_glyph_table
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 
 windows-zip: windows

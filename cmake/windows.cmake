@@ -55,13 +55,8 @@ function(add_wine_prefix_fixture)
 endfunction()
 
 # A test executable run whole under Wine (one Wine process per executable, not per case).
-# Left out under Wine: the key-cap check redraws the cap and its letter and expects the same
-# pixels, but GDI's hinted Courier "h" reaches one row above the cap picture, where drawing it
-# twice blends it twice.
-set(WINE_SKIPPED_TESTS OptionsPageTest.TheKeyCapsShowTheHideKeyAndTheSliderItsLabels)
 function(add_wine_test name target)
-  list(JOIN WINE_SKIPPED_TESTS ":" skipped)
-  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1 --gtest_filter=-${skipped})
+  add_test(NAME ${name} COMMAND ${target} --gtest_brief=1)
   set_property(GLOBAL APPEND PROPERTY WINE_UNIT_TESTS ${name})
   set_tests_properties(${name} PROPERTIES LABELS windows FIXTURES_REQUIRED wine_prefix
     ENVIRONMENT "${WINE_TEST_ENVIRONMENT}" TIMEOUT 600)

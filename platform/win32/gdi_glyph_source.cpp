@@ -1,12 +1,16 @@
-// The glyph source of Windows builds: faces chosen by GDI's font mapper, glyphs drawn by GDI
-// with anti-aliasing and blended by the shared raster code. Sizes follow the same rule as on
-// Linux (a whole number of pixels per em nearest the cell, advances rounded from the face's
-// own units), so text measures the same on both desktops.
+// The glyph source of Windows builds: faces chosen by GDI's font mapper, each glyph's outline
+// as GDI reads it from the face, fitted to the pixel rows and filled with anti-aliasing by the
+// shared raster code. Sizes follow the same rule as on Linux (a whole number of pixels per em
+// nearest the cell, advances rounded from the face's own units) and so does the fitting, so
+// text measures and lands the same on both desktops. GDI's own glyph bitmaps are hinted its own
+// way (and differently by every version of Windows): they stand a row higher or lower.
 #include "platform/win32/windows_api.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <tuple>
@@ -14,6 +18,7 @@
 
 #include "platform/raster/font_families.h"
 #include "platform/raster/glyph_source.h"
+#include "platform/raster/outline_coverage.h"
 #include "platform/win32/wide_text.h"
 
 namespace platform::raster {
@@ -77,41 +82,40 @@ bool ReadUnitFace(HFONT unitFont, UnitFace& face) {
     face.ascent = metrics.otmTextMetrics.tmAscent;
     face.descent = metrics.otmTextMetrics.tmDescent;
     face.averageWidth = metrics.otmTextMetrics.tmAveCharWidth;
-    face.underlinePosition = metrics.otmsUnderscorePosition;
+    // Where the stroke's top lies, as FreeType reports it: GDI gives its middle.
+    face.underlinePosition =
+        metrics.otmsUnderscorePosition - static_cast<int>(metrics.otmsUnderscoreSize / 2);
     face.underlineThickness = metrics.otmsUnderscoreSize;
     return face.ascent + face.descent > 0;
 }
 
 class GdiSizedFace final : public SizedFace {
   public:
-    GdiSizedFace(const std::wstring& face, BYTE pitchAndFamily, int weight, const UnitFace& units,
-                 HFONT unitFont, int cellHeight, int averageWidth, double condense);
-    ~GdiSizedFace() override {
-        DeleteObject(font_);
-        DeleteObject(unitFont_);
-    }
+    GdiSizedFace(const UnitFace& units, HFONT unitFont, int cellHeight, int averageWidth,
+                 double condense);
+    ~GdiSizedFace() override { DeleteObject(unitFont_); }
     const CellMetrics& Metrics() const override { return metrics_; }
     const Glyph& GlyphOf(char32_t character) override;
 
   private:
     Glyph Render(char32_t character);
+    std::vector<OutlineContour> OutlineAtSize(UINT code) const;
+    void FitToRows(std::vector<OutlineContour>& contours);
 
-    HFONT font_ = nullptr;      // at the whole pixel size
-    HFONT unitFont_ = nullptr;  // at one pixel per font unit, for exact advances
+    HFONT unitFont_ = nullptr;  // at one pixel per font unit: exact advances and outlines
     double xScale_ = 1, yScale_ = 1;
+    double xHeightFit_ = 0;  // the vertical scale that fits the x-height to the rows; 0: not yet
     CellMetrics metrics_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
 
-GdiSizedFace::GdiSizedFace(const std::wstring& face, BYTE pitchAndFamily, int weight,
-                           const UnitFace& units, HFONT unitFont, int cellHeight, int averageWidth,
+GdiSizedFace::GdiSizedFace(const UnitFace& units, HFONT unitFont, int cellHeight, int averageWidth,
                            double condense)
     : unitFont_(unitFont) {
     const double cellUnits = units.ascent + units.descent;
     const double pixelsPerEm = std::max(1.0, std::round(cellHeight * units.em / cellUnits));
     yScale_ = pixelsPerEm / units.em;
     xScale_ = averageWidth > 0 ? averageWidth / units.averageWidth : yScale_ * condense;
-    font_ = MakeFont(face, static_cast<int>(pixelsPerEm), weight, pitchAndFamily);
     metrics_.ascent = static_cast<int>(std::lround(cellHeight * units.ascent / cellUnits));
     metrics_.descent = cellHeight - metrics_.ascent;
     metrics_.averageWidth = averageWidth > 0
@@ -129,15 +133,114 @@ const Glyph& GdiSizedFace::GlyphOf(char32_t character) {
     return it->second;
 }
 
-FIXED FixedOf(double value) {
-    const long fixed = std::lround(value * 65536.0);
-    FIXED result;
-    result.value = static_cast<short>(fixed >> 16);
-    result.fract = static_cast<WORD>(fixed & 0xFFFF);
-    return result;
+double ValueOf(FIXED fixed) {
+    return fixed.value + fixed.fract / 65536.0;
 }
 
-// The coverage comes in 65 levels (GGO_GRAY8_BITMAP), rows padded to four bytes.
+// The glyph's unhinted outline, in the face's own units from the unit font, scaled to the
+// pixel size and cut into straight pieces. TrueType's quadratic splines put an on-curve point
+// midway between two control points in a row.
+std::vector<OutlineContour> GdiSizedFace::OutlineAtSize(UINT code) const {
+    std::vector<OutlineContour> contours;
+    HDC dc = MeasuringDc();
+    HGDIOBJ old = SelectObject(dc, unitFont_);
+    const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    constexpr UINT kFormat = GGO_NATIVE | GGO_UNHINTED;
+    GLYPHMETRICS gm{};
+    const DWORD size = GetGlyphOutlineW(dc, code, kFormat, &gm, 0, nullptr, &identity);
+    std::vector<BYTE> data(size == GDI_ERROR ? 0 : size);
+    if (data.empty() ||
+        GetGlyphOutlineW(dc, code, kFormat, &gm, size, data.data(), &identity) == GDI_ERROR)
+        data.clear();
+    SelectObject(dc, old);
+    const auto at = [this](const POINTFX& p) {
+        return OutlinePoint{ValueOf(p.x) * xScale_, ValueOf(p.y) * yScale_};
+    };
+    const auto mid = [](OutlinePoint a, OutlinePoint b) {
+        return OutlinePoint{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    };
+    for (std::size_t start = 0; start + sizeof(TTPOLYGONHEADER) <= data.size();) {
+        TTPOLYGONHEADER header;
+        std::memcpy(&header, data.data() + start, sizeof header);
+        const std::size_t end = std::min<std::size_t>(data.size(), start + header.cb);
+        if (header.cb < sizeof header) break;
+        OutlineContour& contour = contours.emplace_back(1, at(header.pfxStart));
+        std::size_t next = start + sizeof header;
+        while (next + offsetof(TTPOLYCURVE, apfx) <= end) {
+            WORD type = 0, count = 0;
+            std::memcpy(&type, data.data() + next + offsetof(TTPOLYCURVE, wType), sizeof type);
+            std::memcpy(&count, data.data() + next + offsetof(TTPOLYCURVE, cpfx), sizeof count);
+            const std::size_t pointsAt = next + offsetof(TTPOLYCURVE, apfx);
+            if (count == 0 || pointsAt + count * sizeof(POINTFX) > end) break;
+            std::vector<OutlinePoint> points(count);
+            for (WORD i = 0; i < count; ++i) {
+                POINTFX p;
+                std::memcpy(&p, data.data() + pointsAt + i * sizeof p, sizeof p);
+                points[i] = at(p);
+            }
+            if (type == TT_PRIM_QSPLINE) {
+                for (WORD i = 0; i + 1 < count; ++i) {
+                    const OutlinePoint to =
+                        i + 2 == count ? points[i + 1] : mid(points[i], points[i + 1]);
+                    AppendQuadratic(contour, points[i], to);
+                }
+            } else if (type == TT_PRIM_CSPLINE) {
+                for (WORD i = 0; i + 2 < count; i += 3) {
+                    AppendCubic(contour, points[i], points[i + 1], points[i + 2]);
+                }
+            } else {
+                contour.insert(contour.end(), points.begin(), points.end());
+            }
+            next = pointsAt + count * sizeof(POINTFX);
+        }
+        start = end;
+    }
+    return contours;
+}
+
+// A vertical scale near the x-height's fit that puts an extent on a row edge; the fit itself
+// where that would stretch the glyph too far.
+double ScaleToRow(double extent, double fit) {
+    const double rows = std::round(extent * fit);
+    const double scale = rows / extent;
+    return rows != 0 && std::abs(scale / fit - 1) <= 0.15 ? scale : fit;
+}
+
+// The text on Linux is fitted to the pixel rows (hinted vertically only): the x-height is
+// scaled to whole rows, rounding up from three eighths of a row, and tops and descenders land
+// on row edges, an overshoot of less than half a row below the baseline lifted onto it. Doing
+// the same here puts every glyph within a row of where the Linux build puts it.
+void GdiSizedFace::FitToRows(std::vector<OutlineContour>& contours) {
+    const auto extent = [](const std::vector<OutlineContour>& shape) {
+        std::pair<double, double> bottomTop{0, 0};
+        for (const auto& contour : shape) {
+            for (const OutlinePoint& p : contour) {
+                bottomTop = {std::min(bottomTop.first, p.y), std::max(bottomTop.second, p.y)};
+            }
+        }
+        return bottomTop;
+    };
+    if (xHeightFit_ == 0) {
+        const double xHeight = extent(OutlineAtSize('o')).second;
+        const double fitted = std::floor(xHeight + 5.0 / 8.0);
+        xHeightFit_ = xHeight >= 1 && fitted >= 1 ? fitted / xHeight : 1.0;
+    }
+    const double fit = xHeightFit_;
+    const auto [bottom, top] = extent(contours);
+    const double up = top * fit >= 0.5 ? ScaleToRow(top, fit) : fit;
+    const bool overshoot = bottom < 0 && bottom * fit > -0.5;
+    const double down = bottom * fit <= -0.5 ? ScaleToRow(bottom, fit) : up;
+    // An overshoot goes with the whole glyph, so that its rounded bottom keeps its shape.
+    const double lift = overshoot ? -bottom * up : 0;
+    const double squeeze = overshoot ? top * up / (top * up + lift) : 1;
+    for (auto& contour : contours) {
+        for (OutlinePoint& p : contour) {
+            p.y = p.y >= 0 ? p.y * up : p.y * down;
+            p.y = (p.y + lift) * squeeze;
+        }
+    }
+}
+
 Glyph GdiSizedFace::Render(char32_t character) {
     Glyph glyph;
     if (character > 0xFFFF) return glyph;
@@ -147,30 +250,10 @@ Glyph GdiSizedFace::Render(char32_t character) {
     INT unitAdvance = 0;
     if (GetCharWidth32W(dc, code, code, &unitAdvance))
         glyph.advance = static_cast<int>(std::lround(unitAdvance * xScale_));
-    SelectObject(dc, font_);
-    MAT2 stretch{};
-    stretch.eM11 = FixedOf(xScale_ / yScale_);
-    stretch.eM22 = FixedOf(1.0);
-    GLYPHMETRICS gm{};
-    const DWORD size = GetGlyphOutlineW(dc, code, GGO_GRAY8_BITMAP, &gm, 0, nullptr, &stretch);
-    if (size != GDI_ERROR && size > 0) {
-        std::vector<BYTE> levels(size);
-        GetGlyphOutlineW(dc, code, GGO_GRAY8_BITMAP, &gm, size, levels.data(), &stretch);
-        glyph.left = gm.gmptGlyphOrigin.x;
-        glyph.top = gm.gmptGlyphOrigin.y;
-        glyph.width = static_cast<int>(gm.gmBlackBoxX);
-        glyph.height = static_cast<int>(gm.gmBlackBoxY);
-        const std::size_t pitch = (static_cast<std::size_t>(glyph.width) + 3) & ~std::size_t{3};
-        glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * glyph.height);
-        for (int y = 0; y < glyph.height && pitch * (y + 1) <= size; ++y) {
-            for (int x = 0; x < glyph.width; ++x) {
-                const int level = std::min<int>(64, levels[pitch * y + x]);
-                glyph.coverage[static_cast<std::size_t>(y) * glyph.width + x] =
-                    static_cast<std::uint8_t>((level * 255 + 32) / 64);
-            }
-        }
-    }
     SelectObject(dc, old);
+    std::vector<OutlineContour> contours = OutlineAtSize(code);
+    FitToRows(contours);
+    FillOutline(contours, glyph);
     return glyph;
 }
 
@@ -220,8 +303,8 @@ std::shared_ptr<SizedFace> OpenFace(std::string_view family, int cellHeight, int
                      static_cast<int>(family.size()), family.data(), units.family.c_str());
     }
     familyUsed = units.family;
-    return std::make_shared<GdiSizedFace>(face, pitchAndFamily, weight, units, unitFont, cellHeight,
-                                          averageWidth, choice.condense);
+    return std::make_shared<GdiSizedFace>(units, unitFont, cellHeight, averageWidth,
+                                          choice.condense);
 }
 
 bool Installed(std::string_view family) {
