@@ -14,6 +14,7 @@
 #include <iterator>
 #include <thread>
 
+#include "e2e/support/ball_at_rest.h"
 #include "e2e/support/x_desktop.h"
 
 namespace {
@@ -45,6 +46,10 @@ std::string Variable(const char* name) {
 Bytes FileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+Bytes StringBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
 }
 
 // Where the Windows game keeps its files: %APPDATA%\Tossaroo inside the prefix.
@@ -91,25 +96,33 @@ class WineGameE2E : public ::testing::Test {
 
     e2e::XDesktop& Desk() { return *desktop_; }
 
-    Game StartWindowsGame() {
-        // The prefix's desktop must start anew on this display: wait for Wine to wind down.
+    // The Windows program with its arguments under Wine. The prefix's desktop must start anew
+    // on this display: Wine is first let wind down.
+    e2e::ProcessSpec WindowsProgram(std::vector<std::string> arguments) {
         const std::string settle = "WINEPREFIX='" + prefix_ + "' wineserver -w";
         if (std::system(settle.c_str()) != 0) ADD_FAILURE() << "wineserver -w failed";
-        std::error_code ignored;
-        for (const auto& user :
-             fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
-            fs::remove_all(user.path() / "AppData" / "Roaming" / "Tossaroo", ignored);
         e2e::ProcessSpec spec;
         spec.argv = {"/usr/lib/wine/wine64", windowsExe_};
         if (!fs::exists(spec.argv[0])) spec.argv[0] = "wine";
+        spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
         spec.environment = {"DISPLAY=" + Desk().displayName(), "WINEPREFIX=" + prefix_,
                             "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
         spec.removedEnvironment = {"TOSSAROO_DATA_DIR", "WAYLAND_DISPLAY"};
         spec.stderrPath = Desk().dir().File("wine-game.err");
-        spec.pipeStdin = true;
-        const std::string name = fs::path(windowsExe_).filename().string();
-        return Game{name, name, std::make_unique<e2e::Process>(spec)};
+        return spec;
     }
+
+    Game StartWindowsGame() {
+        e2e::ProcessSpec spec = WindowsProgram({});
+        std::error_code ignored;
+        for (const auto& user :
+             fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
+            fs::remove_all(user.path() / "AppData" / "Roaming" / "Tossaroo", ignored);
+        spec.pipeStdin = true;
+        return Game{ExeName(), ExeName(), std::make_unique<e2e::Process>(spec)};
+    }
+
+    std::string ExeName() const { return fs::path(windowsExe_).filename().string(); }
 
     Game StartLinuxGame() { return Game{"tossaroo", "Tossaroo", Desk().Launch({linuxExe_})}; }
 
@@ -127,24 +140,9 @@ class WineGameE2E : public ::testing::Test {
                net->height == kNetHeight;
     }
 
-    // The ball window standing still at about ball size on the floor for half a second.
     std::optional<e2e::WindowInfo> WaitForBallAtRest(const Game& game, int timeoutMs) {
-        std::optional<e2e::WindowInfo> last;
-        int stillFor = 0;
-        for (int waited = 0; waited < timeoutMs; waited += 100) {
-            const auto ball = Window(game, "Tossaroo");
-            const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                              ball->width == last->width && ball->height == last->height;
-            stillFor = same ? stillFor + 100 : 0;
-            const bool onTheFloor = ball && std::abs(ball->y + ball->height - kScreenHeight) <= 5;
-            if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
-                ball->height <= kBallSize + 4) {
-                return ball;
-            }
-            last = ball;
-            Pause(100);
-        }
-        return std::nullopt;
+        return e2e::WaitForBallAtRest(
+            {[&] { return Window(game, "Tossaroo"); }, kScreenHeight, kBallSize}, timeoutMs);
     }
 
     // The title at its exact place, the artwork in it and the desktop through its clear pixels.
@@ -240,6 +238,38 @@ TEST_F(WineGameE2E, PlaysLikeTheLinuxGameAndWritesTheSameFiles) {
     EXPECT_EQ(windowsOptions, FileBytes(fs::path(Desk().DataDir()) / "Options.dat"));
     EXPECT_EQ(WithoutRandomColours(windowsScores),
               WithoutRandomColours(FileBytes(fs::path(Desk().DataDir()) / "Serocs.dat")));
+}
+
+// The answers to the command line of a program of the desktop: in its output where that was
+// redirected (a pipe here), in a message box where it leads nowhere (its output and error
+// closed, as a program started from Explorer has them); the normal start is another test's.
+TEST_F(WineGameE2E, AnswersItsCommandLineInItsOutputOrInAMessageBox) {
+    e2e::ProcessSpec help = WindowsProgram({"--help"});
+    help.pipeStdout = true;
+    e2e::Process helped(help);
+    const std::string output = helped.ReadAll(30000);
+    EXPECT_TRUE(output.starts_with("Usage: tossaroo [--help | --version]\r\n")) << output;
+    EXPECT_NE(output.find("in %APPDATA%\\Tossaroo.\r\n"), std::string::npos) << output;
+    EXPECT_EQ(helped.Wait(10000), 0);
+
+    e2e::ProcessSpec refusal = WindowsProgram({"--court"});
+    e2e::Process refused(refusal);
+    EXPECT_EQ(refused.Wait(30000), 2);
+    EXPECT_EQ(FileBytes(refusal.stderrPath),
+              StringBytes("tossaroo: unknown option '--court'\r\n"
+                          "Try 'tossaroo --help' for more information.\r\n"));
+
+    e2e::ProcessSpec version = WindowsProgram({"--version"});
+    version.argv.insert(version.argv.begin(), {"/bin/sh", "-c", "exec \"$@\" >&- 2>&-", "sh"});
+    e2e::Process boxed(version);
+    const auto shownBox = [&] { return Desk().WindowNamed(ExeName(), ExeName(), "Tossaroo"); };
+    ASSERT_TRUE(Desk().WaitFor([&] { return shownBox().has_value(); }, 30000)) << "no message box";
+    const e2e::WindowInfo box = *shownBox();
+    EXPECT_TRUE(boxed.Running()) << "the box waits for its OK";
+    Desk().MoveMouse(box.x + box.width / 2, box.y + box.height / 2);
+    Pause(200);
+    Desk().Key(XK_Return);
+    EXPECT_EQ(boxed.Wait(10000), 0);
 }
 
 }  // namespace

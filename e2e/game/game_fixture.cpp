@@ -2,8 +2,9 @@
 #include "e2e/game/game_fixture.h"
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
+
+#include "e2e/support/ball_at_rest.h"
 
 namespace e2e {
 
@@ -51,24 +52,8 @@ bool GameE2E::NetAtHome() {
 }
 
 std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
-    const int floor = DesktopToUse().height;
-    std::optional<WindowInfo> last;
-    int stillFor = 0;
-    for (int waited = 0; waited < timeoutMs; waited += 100) {
-        const auto ball = BallWindow();
-        const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                          ball->width == last->width && ball->height == last->height;
-        stillFor = same ? stillFor + 100 : 0;
-        // A ball that came to rest keeps the window of its last tiny move.
-        const bool onTheFloor = ball && std::abs(ball->y + ball->height - floor) <= 5;
-        if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
-            ball->height <= kBallSize + 4) {
-            return ball;
-        }
-        last = ball;
-        Pause(100);
-    }
-    return std::nullopt;
+    return e2e::WaitForBallAtRest(
+        {[this] { return BallWindow(); }, DesktopToUse().height, kBallSize}, timeoutMs);
 }
 
 }  // namespace e2e

@@ -11,14 +11,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 
-#include "platform/common/data_files_testing.h"
+#include "platform/common/data_files_shared.h"
 
 namespace platform {
 
@@ -31,12 +28,7 @@ struct DataFile {
 
 namespace {
 
-// Larger files are not the game's: they are not read (and so never rewritten).
-constexpr std::size_t kLargestReadableFile = 1 << 20;
-
-std::optional<std::size_t> interruptAfter;
-data_files_testing::Interruption interruptHow = data_files_testing::Interruption::Failure;
-bool refuseReads = false;
+using data_files_shared::kLargestReadableFile;
 
 std::string NonEmptyVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -46,12 +38,6 @@ std::string NonEmptyVariable(const char* name) {
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
-bool MakeFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
 }
 
 // The lock file's descriptor, locked; -1 when another holder has it. Where no lock file can
@@ -70,20 +56,6 @@ bool TakeLock(DataFile& file) {
     return false;
 }
 
-// Temporary files that a crashed save left behind; only the holder of the lock may do this.
-void RemoveAbandonedTemporaries(const DataFile& file) {
-    const std::string prefix = "." + file.name + ".tmp";
-    std::error_code error;
-    std::filesystem::directory_iterator entry(file.folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string entryName = entry->path().filename().string();
-        std::error_code ignored;
-        if (entryName.size() == prefix.size() + 6 && entryName.starts_with(prefix)) {
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
-
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
@@ -93,15 +65,6 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-// Writes the temporary file's bytes, or only as many as a test's interruption allows.
-bool WriteTemporary(int fd, std::span<const std::uint8_t> bytes) {
-    if (!interruptAfter) return WriteAll(fd, bytes.data(), bytes.size());
-    const std::size_t count = std::min(*interruptAfter, bytes.size());
-    WriteAll(fd, bytes.data(), count);
-    if (interruptHow == data_files_testing::Interruption::Exit) std::_Exit(0);
-    return false;
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -124,15 +87,20 @@ std::string DataFolderPath() {
     return {};
 }
 
+std::string_view DataFolderRule() {
+    return "$TOSSAROO_DATA_DIR if it is set, otherwise\n"
+           "in $XDG_DATA_HOME/tossaroo, otherwise in ~/.local/share/tossaroo";
+}
+
 DataFileHandle OpenDataFile(std::string_view name) {
     if (!IsPlainFileName(name)) return nullptr;
     auto file = std::make_unique<DataFile>();
     file->folder = DataFolderPath();
-    if (file->folder.empty() || !MakeFolder(file->folder)) return nullptr;
+    if (file->folder.empty() || !data_files_shared::MakeFolder(file->folder)) return nullptr;
     file->name = std::string(name);
     file->path = file->folder + "/" + file->name;
     if (!TakeLock(*file)) return nullptr;
-    RemoveAbandonedTemporaries(*file);
+    data_files_shared::RemoveAbandonedTemporaries(file->folder, "." + file->name + ".tmp");
     return file.release();
 }
 
@@ -143,7 +111,7 @@ bool DataFileExists(DataFileHandle file) {
 
 bool ReadDataFile(DataFileHandle file, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    if (file == nullptr || refuseReads) return false;
+    if (file == nullptr || data_files_shared::ReadsRefused()) return false;
     const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
@@ -171,11 +139,13 @@ bool ReplaceDataFile(DataFileHandle file, std::span<const std::uint8_t> bytes) {
     if (fd < 0) return false;
     struct stat old {};
     if (stat(file->path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-    const bool written = WriteTemporary(fd, bytes) && fsync(fd) == 0;
+    const bool written = data_files_shared::WriteTemporary(
+                             bytes, [fd](const std::uint8_t* data,
+                                         std::size_t size) { return WriteAll(fd, data, size); }) &&
+                         fsync(fd) == 0;
     const bool closed = close(fd) == 0;
-    const bool crashed =
-        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
-    if (crashed) return false;  // a crash leaves the temporary file where it lies
+    if (data_files_shared::SaveCrashed())
+        return false;  // a crash leaves the temporary file where it lies
     if (!written || !closed || rename(temporary.c_str(), file->path.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
@@ -189,18 +159,5 @@ void CloseDataFile(DataFileHandle file) {
     if (file->lockFd >= 0) close(file->lockFd);
     delete file;
 }
-
-namespace data_files_testing {
-
-void InterruptSavesAfter(std::optional<std::size_t> bytes, Interruption how) {
-    interruptAfter = bytes;
-    interruptHow = how;
-}
-
-void RefuseReads(bool refuse) {
-    refuseReads = refuse;
-}
-
-}  // namespace data_files_testing
 
 }  // namespace platform

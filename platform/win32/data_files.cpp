@@ -10,11 +10,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 
-#include "platform/common/data_files_testing.h"
+#include "platform/common/data_files_shared.h"
 #include "platform/data_files.h"
 #include "platform/win32/wide_text.h"
 
@@ -29,12 +27,7 @@ struct DataFile {
 
 namespace {
 
-// Larger files are not the game's: they are not read (and so never rewritten).
-constexpr std::size_t kLargestReadableFile = 1 << 20;
-
-std::optional<std::size_t> interruptAfter;
-data_files_testing::Interruption interruptHow = data_files_testing::Interruption::Failure;
-bool refuseReads = false;
+using data_files_shared::kLargestReadableFile;
 
 std::wstring Variable(const wchar_t* name) {
     const DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
@@ -65,12 +58,6 @@ bool IsPlainFileName(std::string_view name) {
            name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
 }
 
-bool MakeFolder(const std::wstring& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(folder), error);
-    return std::filesystem::is_directory(std::filesystem::path(folder), error);
-}
-
 HANDLE OpenShared(const std::wstring& path, DWORD access, DWORD disposition, DWORD attributes) {
     return CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                        nullptr, disposition, attributes, nullptr);
@@ -98,20 +85,6 @@ std::wstring TemporaryPrefix(const DataFile& file) {
     return L"." + file.name + L".tmp";
 }
 
-// Temporary files that a crashed save left behind; only the holder of the lock may do this.
-void RemoveAbandonedTemporaries(const DataFile& file) {
-    const std::wstring prefix = TemporaryPrefix(file);
-    std::error_code error;
-    std::filesystem::directory_iterator entry(std::filesystem::path(file.folder), error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::wstring entryName = entry->path().filename().wstring();
-        std::error_code ignored;
-        if (entryName.size() == prefix.size() + 6 && entryName.starts_with(prefix)) {
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
-
 // A fresh temporary file beside the data file: the prefix and six characters of its own.
 HANDLE CreateTemporary(const DataFile& file, std::wstring& path) {
     static unsigned counter = GetTickCount() ^ GetCurrentProcessId();
@@ -137,30 +110,25 @@ bool WriteAll(HANDLE handle, const std::uint8_t* data, std::size_t size) {
     return true;
 }
 
-// Writes the temporary file's bytes, or only as many as a test's interruption allows.
-bool WriteTemporary(HANDLE handle, std::span<const std::uint8_t> bytes) {
-    if (!interruptAfter) return WriteAll(handle, bytes.data(), bytes.size());
-    const std::size_t count = std::min(*interruptAfter, bytes.size());
-    WriteAll(handle, bytes.data(), count);
-    if (interruptHow == data_files_testing::Interruption::Exit) std::_Exit(0);
-    return false;
-}
-
 }  // namespace
 
 std::string DataFolderPath() {
     return win32::Utf8OfWide(DataFolder());
 }
 
+std::string_view DataFolderRule() {
+    return "%TOSSAROO_DATA_DIR% if it is set, otherwise\nin %APPDATA%\\Tossaroo";
+}
+
 DataFileHandle OpenDataFile(std::string_view name) {
     if (!IsPlainFileName(name)) return nullptr;
     auto file = std::make_unique<DataFile>();
     file->folder = DataFolder();
-    if (file->folder.empty() || !MakeFolder(file->folder)) return nullptr;
+    if (file->folder.empty() || !data_files_shared::MakeFolder(file->folder)) return nullptr;
     file->name = win32::WideOfUtf8(name);
     file->path = file->folder + L"\\" + file->name;
     if (!TakeLock(*file)) return nullptr;
-    RemoveAbandonedTemporaries(*file);
+    data_files_shared::RemoveAbandonedTemporaries(file->folder, TemporaryPrefix(*file));
     return file.release();
 }
 
@@ -170,7 +138,7 @@ bool DataFileExists(DataFileHandle file) {
 
 bool ReadDataFile(DataFileHandle file, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    if (file == nullptr || refuseReads) return false;
+    if (file == nullptr || data_files_shared::ReadsRefused()) return false;
     HANDLE handle = OpenShared(file->path, GENERIC_READ, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL);
     if (handle == INVALID_HANDLE_VALUE) return false;
     LARGE_INTEGER size{};
@@ -197,11 +165,15 @@ bool ReplaceDataFile(DataFileHandle file, std::span<const std::uint8_t> bytes) {
     std::wstring temporary;
     HANDLE handle = CreateTemporary(*file, temporary);
     if (handle == INVALID_HANDLE_VALUE) return false;
-    const bool written = WriteTemporary(handle, bytes) && FlushFileBuffers(handle);
+    const bool written =
+        data_files_shared::WriteTemporary(bytes,
+                                          [handle](const std::uint8_t* data, std::size_t size) {
+                                              return WriteAll(handle, data, size);
+                                          }) &&
+        FlushFileBuffers(handle);
     const bool closed = CloseHandle(handle) != 0;
-    const bool crashed =
-        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
-    if (crashed) return false;  // a crash leaves the temporary file where it lies
+    if (data_files_shared::SaveCrashed())
+        return false;  // a crash leaves the temporary file where it lies
     if (!written || !closed ||
         !MoveFileExW(temporary.c_str(), file->path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -216,18 +188,5 @@ void CloseDataFile(DataFileHandle file) {
     if (file->lock != INVALID_HANDLE_VALUE) CloseHandle(file->lock);
     delete file;
 }
-
-namespace data_files_testing {
-
-void InterruptSavesAfter(std::optional<std::size_t> bytes, Interruption how) {
-    interruptAfter = bytes;
-    interruptHow = how;
-}
-
-void RefuseReads(bool refuse) {
-    refuseReads = refuse;
-}
-
-}  // namespace data_files_testing
 
 }  // namespace platform
