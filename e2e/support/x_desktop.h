@@ -64,6 +64,8 @@ class XDesktop {
     const std::string& displayName() const { return displayName_; }
     ::Display* display() const { return display_; }
     const TempDir& dir() const { return dir_; }
+    // The X server's process, for measuring what it spends.
+    pid_t ServerPid() const { return server_ ? server_->pid() : -1; }
 
     // Starts a program on this display with TOSSAROO_DATA_DIR in a data folder of its own.
     std::unique_ptr<Process> Launch(std::vector<std::string> argv,
