@@ -6,7 +6,6 @@
 // Run: TOSSAROO_WINDOWS_EXE=build-windows/tossaroo.exe WINEPREFIX=<a prefix of your own>
 //      build/bench/bench_wine_game_cpu [seconds per phase, default 20] [runs, default 3]
 #include <X11/keysym.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,14 +19,18 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/support/game_driver.h"
+#include "e2e/support/process_use.h"
 #include "e2e/support/x_desktop.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWidth = 1024, kHeight = 768, kBallSize = 51;
-constexpr int kTitleWidth = 546, kTitleHeight = 181;
+constexpr int kWidth = 1024, kHeight = 768;
+constexpr int kBallSize = e2e::GameDriver::kBallSize;
+constexpr int kTitleWidth = e2e::GameDriver::kTitleWidth;
+constexpr int kTitleHeight = e2e::GameDriver::kTitleHeight;
 
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -48,21 +51,6 @@ std::string FileText(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// User plus system time of a process, its ended threads included, in clock ticks.
-long ProcessTicks(pid_t pid) {
-    const std::string stat = FileText("/proc/" + std::to_string(pid) + "/stat");
-    const std::size_t end = stat.rfind(')');
-    if (end == std::string::npos) return 0;
-    std::istringstream fields(stat.substr(end + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; i <= 15 && fields >> field; ++i) {
-        if (i == 14) utime = std::stol(field);
-        if (i == 15) stime = std::stol(field);
-    }
-    return utime + stime;
 }
 
 // The processes of a Wine prefix: Wine's programs whose environment names it (the wineserver,
@@ -89,7 +77,8 @@ struct Shares {
     double windowsGame = 0, wineserver = 0, otherWine = 0, linuxGame = 0, xServer = 0;
 };
 
-// Processor time over the phase, per cent of one core.
+// Processor time over the phase, per cent of one core: each process's threads on a
+// processor (schedstat), the Wine prefix's processes as they stand at either end.
 class Meter {
   public:
     Meter(pid_t windowsGame, pid_t linuxGame, pid_t xServer, std::string prefix)
@@ -98,19 +87,15 @@ class Meter {
           xServer_(xServer),
           prefix_(std::move(prefix)) {}
 
-    void Start() {
-        start_ = Sample();
-        startMs_ = NowMs();
-    }
+    void Start() { start_ = Sample(); }
 
-    Shares Stop() const {
-        const std::map<pid_t, long> end = Sample();
-        const double ticks = (NowMs() - startMs_) / 1000.0 * sysconf(_SC_CLK_TCK);
+    Shares Stop() {
+        const std::map<pid_t, e2e::ProcessUse> end = Sample();
         Shares shares;
-        for (const auto& [pid, ticksAtEnd] : end) {
+        for (const auto& [pid, after] : end) {
             const auto before = start_.find(pid);
-            const double used = ticksAtEnd - (before == start_.end() ? 0 : before->second);
-            const double percent = 100.0 * used / ticks;
+            if (before == start_.end()) continue;
+            const double percent = e2e::Between(before->second, after).percentOfCore;
             if (pid == windowsGame_) {
                 shares.windowsGame += percent;
             } else if (pid == linuxGame_) {
@@ -127,42 +112,35 @@ class Meter {
     }
 
   private:
-    std::map<pid_t, long> Sample() const {
-        std::map<pid_t, long> ticks;
+    std::map<pid_t, e2e::ProcessUse> Sample() {
+        std::map<pid_t, e2e::ProcessUse> use;
         names_ = PrefixProcesses(prefix_);
-        for (const auto& [pid, name] : names_) ticks[pid] = ProcessTicks(pid);
-        for (const pid_t pid : {linuxGame_, xServer_}) ticks[pid] = ProcessTicks(pid);
-        return ticks;
+        for (const auto& [pid, name] : names_) use[pid] = e2e::ReadProcessUse(pid);
+        for (const pid_t pid : {linuxGame_, xServer_}) use[pid] = e2e::ReadProcessUse(pid);
+        return use;
     }
 
     pid_t windowsGame_, linuxGame_, xServer_;
     std::string prefix_;
-    std::map<pid_t, long> start_;
-    long startMs_ = 0;
-    mutable std::map<pid_t, std::string> names_;
+    std::map<pid_t, e2e::ProcessUse> start_;
+    std::map<pid_t, std::string> names_;
 };
 
 struct Game {
-    std::string instance, klass;
     std::unique_ptr<e2e::Process> process;
-    std::optional<e2e::WindowInfo> last;
-    long stillSinceMs = 0;
+    e2e::GameDriver driver;
+    long downSinceMs = 0;
     int throws = 0;
 };
 
-std::optional<e2e::WindowInfo> Ball(e2e::XDesktop& desk, const Game& game) {
-    return desk.WindowNamed(game.instance, game.klass, "Tossaroo");
-}
-
 // True once the ball has been down on the floor for a third of a second (bouncing low or
 // rolling): it is thrown again then, so that it is in the air most of the time.
-bool Down(e2e::XDesktop& desk, Game& game) {
-    const auto ball = Ball(desk, game);
+bool Down(Game& game, const std::optional<e2e::WindowInfo>& ball) {
+    const int slack = 8;
     const bool onTheFloor = ball && std::abs(ball->y + ball->height - kHeight) <= 5 &&
-                            ball->width <= kBallSize + 8 && ball->height <= kBallSize + 8;
-    if (!onTheFloor) game.stillSinceMs = NowMs();
-    game.last = ball;
-    return onTheFloor && NowMs() - game.stillSinceMs >= 300;
+                            ball->width <= kBallSize + slack && ball->height <= kBallSize + slack;
+    if (!onTheFloor) game.downSinceMs = NowMs();
+    return onTheFloor && NowMs() - game.downSinceMs >= 300;
 }
 
 bool Overlap(const e2e::WindowInfo& a, const e2e::WindowInfo& b) {
@@ -170,28 +148,19 @@ bool Overlap(const e2e::WindowInfo& a, const e2e::WindowInfo& b) {
            b.y < a.y + a.height;
 }
 
-// Grabs the ball that is down and throws it toward the net, as in the game's own tests; not
-// while the other game's ball lies over it.
-void ThrowWhenDown(e2e::XDesktop& desk, Game& game, Game& other) {
-    if (!Down(desk, game)) return;
-    const e2e::WindowInfo ball = *game.last;
-    const auto otherBall = Ball(desk, other);
-    if (otherBall && Overlap(ball, *otherBall)) return;
-    const int x = ball.x + ball.width - kBallSize / 2, y = ball.y + ball.height - kBallSize / 2;
-    desk.MoveMouse(x, y);
-    Pause(50);
-    desk.Drag(x, y, 300, 400, 12);
-    game.last.reset();
+// Throws the ball that is down toward the net as the game's own tests do; not while the other
+// game's ball lies over it.
+void ThrowWhenDown(Game& game, Game& other) {
+    const auto ball = game.driver.BallWindow();
+    if (!Down(game, ball)) return;
+    const auto otherBall = other.driver.BallWindow();
+    if (otherBall && Overlap(*ball, *otherBall)) return;
+    game.driver.ThrowTowardTheShotZone(*ball);
     ++game.throws;
 }
 
-void ClickTitle(e2e::XDesktop& desk) {
-    desk.Click(kWidth / 2 - kTitleWidth / 2 + 148, kHeight / 2 - kTitleHeight / 2 + 115);
-}
-
-bool TitleShown(e2e::XDesktop& desk, const Game& game) {
-    const auto ball = Ball(desk, game);
-    return ball && ball->mapped && ball->width == kTitleWidth && ball->height == kTitleHeight;
+bool TitleShown(Game& game) {
+    return game.driver.BallWindowIs(kTitleWidth, kTitleHeight);
 }
 
 void Print(const char* phase, int run, const Shares& s, const Game& windows, const Game& linux) {
@@ -214,10 +183,11 @@ bool OneRun(int run, int seconds, const std::string& exe, const std::string& pre
     spec.removedEnvironment = {"TOSSAROO_DATA_DIR"};
     spec.pipeStdin = true;
     const std::string name = fs::path(exe).filename().string();
-    Game windows{name, name, std::make_unique<e2e::Process>(spec), {}, 0, 0};
-    if (!desk.WaitFor([&] { return TitleShown(desk, windows); }, 60000)) return false;
-    Game linux{"tossaroo", "Tossaroo", desk.Launch({LINUX_GAME}), {}, 0, 0};
-    if (!desk.WaitFor([&] { return TitleShown(desk, linux); }, 30000)) return false;
+    Game windows{std::make_unique<e2e::Process>(spec),
+                 e2e::GameDriver(desk, kWidth, kHeight, 1, {name, name}), 0, 0};
+    if (!desk.WaitFor([&] { return TitleShown(windows); }, 60000)) return false;
+    Game linux{desk.Launch({LINUX_GAME}), e2e::GameDriver(desk, kWidth, kHeight), 0, 0};
+    if (!desk.WaitFor([&] { return TitleShown(linux); }, 30000)) return false;
     Pause(2000);
 
     Meter meter(windows.process->pid(), linux.process->pid(), desk.ServerPid(), prefix);
@@ -225,14 +195,12 @@ bool OneRun(int run, int seconds, const std::string& exe, const std::string& pre
     Pause(seconds * 1000);
     Print("title, at rest", run, meter.Stop(), windows, linux);
 
-    ClickTitle(desk);  // the Linux title lies on top
-    if (!desk.WaitFor([&] { return !TitleShown(desk, linux); }, 5000)) return false;
-    ClickTitle(desk);
-    if (!desk.WaitFor([&] { return !TitleShown(desk, windows); }, 5000)) return false;
+    // The Linux title lies on top of the other.
+    if (!linux.driver.LeaveTitle() || !windows.driver.LeaveTitle()) return false;
     meter.Start();
     for (const long end = NowMs() + seconds * 1000L; NowMs() < end; Pause(100)) {
-        ThrowWhenDown(desk, windows, linux);
-        ThrowWhenDown(desk, linux, windows);
+        ThrowWhenDown(windows, linux);
+        ThrowWhenDown(linux, windows);
     }
     Print("play, thrown again when down", run, meter.Stop(), windows, linux);
     desk.Key(XK_Escape);

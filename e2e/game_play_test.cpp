@@ -45,12 +45,7 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
 
     // A real drag and throw moves the ball.
-    const int grabX = rest->x + kBallSize / 2, grabY = rest->y + kBallSize / 2;
-    Desk().MoveMouse(grabX, grabY);
-    Pause(50);
-    Desk().Drag(grabX, grabY, 300, 400, 12);
-    Pause(100);
-    const auto thrown = BallWindow();
+    const auto thrown = ThrowBall(*rest);
     ASSERT_TRUE(thrown);
     EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
     rest = WaitForBallAtRest(30000);

@@ -14,7 +14,7 @@
 #include <iterator>
 #include <thread>
 
-#include "e2e/support/ball_at_rest.h"
+#include "e2e/support/game_driver.h"
 #include "e2e/support/x_desktop.h"
 
 namespace {
@@ -24,15 +24,14 @@ using Bytes = std::vector<char>;
 
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kTitleWidth = 546;
-constexpr int kTitleHeight = 181;
 constexpr int kNetWidth = 162;
 constexpr int kNetHeight = 372;
 constexpr int kNetElevation = 205;
-constexpr int kBallSize = 51;
-constexpr int kPanelWidth = 160;
-constexpr int kPanelHeight = 300;
 const e2e::Rgb kPanelFill{255, 255, 246};
+using Sizes = e2e::GameDriver;
+constexpr int kTitleWidth = Sizes::kTitleWidth, kTitleHeight = Sizes::kTitleHeight;
+constexpr int kBallSize = Sizes::kBallSize;
+constexpr int kPanelWidth = Sizes::kPanelWidth, kPanelHeight = Sizes::kPanelHeight;
 
 void Pause(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -76,10 +75,10 @@ Bytes WithoutRandomColours(Bytes scores) {
     return scores;
 }
 
-// One program on the shared desktop, found by its windows' class.
+// One program on the shared desktop, its windows found by their class.
 struct Game {
-    std::string instance, klass;
     std::unique_ptr<e2e::Process> process;
+    std::unique_ptr<e2e::GameDriver> driver;
 };
 
 class WineGameE2E : public ::testing::Test {
@@ -119,38 +118,31 @@ class WineGameE2E : public ::testing::Test {
              fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
             fs::remove_all(user.path() / "AppData" / "Roaming" / "Tossaroo", ignored);
         spec.pipeStdin = true;
-        return Game{ExeName(), ExeName(), std::make_unique<e2e::Process>(spec)};
+        return Game{std::make_unique<e2e::Process>(spec), Driver({ExeName(), ExeName()})};
     }
 
     std::string ExeName() const { return fs::path(windowsExe_).filename().string(); }
 
-    Game StartLinuxGame() { return Game{"tossaroo", "Tossaroo", Desk().Launch({linuxExe_})}; }
+    Game StartLinuxGame() { return Game{Desk().Launch({linuxExe_}), Driver({})}; }
 
-    std::optional<e2e::WindowInfo> Window(const Game& game, const char* title) {
-        return Desk().WindowNamed(game.instance, game.klass, title);
+    std::unique_ptr<e2e::GameDriver> Driver(e2e::GameWindowClass windowClass) {
+        return std::make_unique<e2e::GameDriver>(Desk(), kScreenWidth, kScreenHeight, 1,
+                                                 std::move(windowClass));
     }
-    bool BallWindowIs(const Game& game, int width, int height) {
-        const auto ball = Window(game, "Tossaroo");
-        return ball && ball->mapped && ball->width == width && ball->height == height;
-    }
+
     bool NetAtHome(const Game& game) {
-        const auto net = Window(game, "Tossaroo Net");
+        const auto net = game.driver->NetWindow();
         return net && net->mapped && net->x == kScreenWidth - kNetWidth &&
                net->y == kScreenHeight - kNetElevation - kNetHeight && net->width == kNetWidth &&
                net->height == kNetHeight;
     }
 
-    std::optional<e2e::WindowInfo> WaitForBallAtRest(const Game& game, int timeoutMs) {
-        return e2e::WaitForBallAtRest(
-            {[&] { return Window(game, "Tossaroo"); }, kScreenHeight, kBallSize}, timeoutMs);
-    }
-
     // The title at its exact place, the artwork in it and the desktop through its clear pixels.
     void CheckTitle(const Game& game) {
-        ASSERT_TRUE(
-            Desk().WaitFor([&] { return BallWindowIs(game, kTitleWidth, kTitleHeight); }, 30000))
+        ASSERT_TRUE(Desk().WaitFor(
+            [&] { return game.driver->BallWindowIs(kTitleWidth, kTitleHeight); }, 30000))
             << "no title";
-        const e2e::WindowInfo title = *Window(game, "Tossaroo");
+        const e2e::WindowInfo title = *game.driver->BallWindow();
         EXPECT_EQ(title.x, kScreenWidth / 2 - kTitleWidth / 2);
         EXPECT_EQ(title.y, kScreenHeight / 2 - kTitleHeight / 2);
         EXPECT_TRUE(Desk().WaitFor([&] {
@@ -175,34 +167,29 @@ class WineGameE2E : public ::testing::Test {
         ASSERT_TRUE(game.process->started());
         CheckTitle(game);
         if (HasFatalFailure()) return;
-        const e2e::WindowInfo title = *Window(game, "Tossaroo");
+        const e2e::WindowInfo title = *game.driver->BallWindow();
         Desk().Click(title.x + 148, title.y + 115);
         ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000)) << "net not at home";
 
-        auto rest = WaitForBallAtRest(game, 40000);
+        auto rest = game.driver->WaitForBallAtRest(40000);
         ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
-        const int grabX = rest->x + kBallSize / 2, grabY = rest->y + kBallSize / 2;
-        Desk().MoveMouse(grabX, grabY);
-        Pause(50);
-        Desk().Drag(grabX, grabY, 300, 400, 12);
-        Pause(100);
-        const auto thrown = Window(game, "Tossaroo");
+        const auto thrown = game.driver->ThrowTowardTheShotZone(*rest);
         ASSERT_TRUE(thrown);
         EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
-        rest = WaitForBallAtRest(game, 40000);
+        rest = game.driver->WaitForBallAtRest(40000);
         ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
 
         Desk().Click(rest->x + kBallSize / 2, rest->y + kBallSize / 2, 3);
-        ASSERT_TRUE(
-            Desk().WaitFor([&] { return BallWindowIs(game, kPanelWidth, kPanelHeight); }, 5000))
+        ASSERT_TRUE(Desk().WaitFor(
+            [&] { return game.driver->BallWindowIs(kPanelWidth, kPanelHeight); }, 5000))
             << "no main menu";
-        const e2e::WindowInfo panel = *Window(game, "Tossaroo");
+        const e2e::WindowInfo panel = *game.driver->BallWindow();
         EXPECT_TRUE(Desk().WaitFor(
             [&] { return Desk().FramePixel(panel.x + 150, panel.y + 5) == kPanelFill; }));
 
         Desk().Click(panel.x + 60, panel.y + 260);  // RESUME
         ASSERT_TRUE(
-            Desk().WaitFor([&] { return Window(game, "Tossaroo")->width < kPanelWidth; }, 5000));
+            Desk().WaitFor([&] { return game.driver->BallWindow()->width < kPanelWidth; }, 5000));
         EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000));
         Pause(400);
         // Without a window manager Wine leaves the X keyboard focus where it was, so the key
@@ -262,14 +249,26 @@ TEST_F(WineGameE2E, AnswersItsCommandLineInItsOutputOrInAMessageBox) {
     e2e::ProcessSpec version = WindowsProgram({"--version"});
     version.argv.insert(version.argv.begin(), {"/bin/sh", "-c", "exec \"$@\" >&- 2>&-", "sh"});
     e2e::Process boxed(version);
-    const auto shownBox = [&] { return Desk().WindowNamed(ExeName(), ExeName(), "Tossaroo"); };
+    // Wine may keep an unmapped window of that name beside the box it shows.
+    const auto shownBox = [&]() -> std::optional<e2e::WindowInfo> {
+        for (const e2e::WindowInfo& window : Desk().WindowsOfClass(ExeName(), ExeName())) {
+            if (window.mapped && window.name == "Tossaroo") return window;
+        }
+        return std::nullopt;
+    };
     ASSERT_TRUE(Desk().WaitFor([&] { return shownBox().has_value(); }, 30000)) << "no message box";
     const e2e::WindowInfo box = *shownBox();
     EXPECT_TRUE(boxed.Running()) << "the box waits for its OK";
+    // Enter presses OK once the box has the keyboard: without a window manager that is once
+    // the pointer is over it, and a box just shown may not have taken it yet.
     Desk().MoveMouse(box.x + box.width / 2, box.y + box.height / 2);
-    Pause(200);
-    Desk().Key(XK_Return);
-    EXPECT_EQ(boxed.Wait(10000), 0);
+    std::optional<int> status;
+    for (int attempt = 0; attempt < 5 && !status; ++attempt) {
+        Pause(300);
+        Desk().Key(XK_Return);
+        status = boxed.Wait(2000);
+    }
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 #include "e2e/game/game_fixture.h"
 
 #include <chrono>
+#include <cstdlib>
+#include <string>
 #include <thread>
-
-#include "e2e/support/ball_at_rest.h"
+#include <vector>
 
 namespace e2e {
 
@@ -15,45 +16,54 @@ void Pause(int ms) {
 void GameE2E::SetUp() {
     desktop_ = std::make_unique<XDesktop>(DesktopToUse());
     ASSERT_TRUE(desktop_->ok()) << desktop_->error();
-    game_ = desktop_->Launch({TOSSAROO_BINARY});
+    if (LaunchAtSetUp()) LaunchGame();
+}
+
+void GameE2E::LaunchGame() {
+    std::vector<std::string> environment;
+    if (ScaleToUse() != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(ScaleToUse()));
+    game_ = desktop_->Launch({TOSSAROO_BINARY}, environment);
     ASSERT_TRUE(game_->started());
+    const DesktopSpec screen = DesktopToUse();
+    driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height, ScaleToUse());
 }
 
 std::optional<WindowInfo> GameE2E::BallWindow() {
-    return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
+    return driver_->BallWindow();
 }
 
 std::optional<WindowInfo> GameE2E::NetWindow() {
-    return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
+    return driver_->NetWindow();
 }
 
 bool GameE2E::BallWindowIs(int width, int height) {
-    const auto ball = BallWindow();
-    return ball && ball->mapped && ball->width == width && ball->height == height;
+    return driver_->BallWindowIs(width, height);
 }
 
 WindowInfo GameE2E::WaitForTitle() {
-    EXPECT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kTitleWidth, kTitleHeight); }, 5000))
-        << "no title";
-    return BallWindow().value_or(WindowInfo{});
+    const auto title = driver_->WaitForTitle();
+    EXPECT_TRUE(title) << "no title";
+    return title.value_or(WindowInfo{});
 }
 
 void GameE2E::ClickTitlePlayArea() {
-    const WindowInfo title = WaitForTitle();
-    Desk().Click(title.x + 148, title.y + 115);
+    driver_->ClickTitle(WaitForTitle());
 }
 
 bool GameE2E::NetAtHome() {
     const auto net = NetWindow();
-    const DesktopSpec screen = DesktopToUse();
-    return net && net->mapped && net->x == screen.width - kNetWidth &&
-           net->y == screen.height - kNetElevation - kNetHeight && net->width == kNetWidth &&
-           net->height == kNetHeight;
+    const int n = ScaleToUse();
+    return net && net->mapped && net->x == (DesktopWidth() - kNetWidth) * n &&
+           net->y == (DesktopHeight() - kNetElevation - kNetHeight) * n &&
+           net->width == kNetWidth * n && net->height == kNetHeight * n;
 }
 
 std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
-    return e2e::WaitForBallAtRest(
-        {[this] { return BallWindow(); }, DesktopToUse().height, kBallSize}, timeoutMs);
+    return driver_->WaitForBallAtRest(timeoutMs);
+}
+
+std::optional<WindowInfo> GameE2E::ThrowBall(const WindowInfo& rest) {
+    return driver_->ThrowTowardTheShotZone(rest);
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 // The real game on a test desktop of its own: started with a fresh data folder, its windows
-// found by name, the title left for play, the ball waited for on the floor.
+// found by name, the title left for play, the ball waited for on the floor. Sizes and places
+// are the game's own (desktop pixels); a screen at scale N shows them N times larger.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "e2e/support/game_driver.h"
 #include "e2e/support/x_desktop.h"
 
 namespace e2e {
@@ -22,14 +24,23 @@ class GameE2E : public ::testing::Test {
 
     // The desktop the game runs on; the game's own tests play on 1024 x 768.
     virtual DesktopSpec DesktopToUse() const { return DesktopSpec{.width = 1024, .height = 768}; }
+    // The scale the game is given (TOSSAROO_SCALE) and the size of its desktop.
+    virtual int ScaleToUse() const { return 1; }
+    int DesktopWidth() const { return DesktopToUse().width / ScaleToUse(); }
+    int DesktopHeight() const { return DesktopToUse().height / ScaleToUse(); }
+    // False for tests that prepare the data folder first and then call LaunchGame.
+    virtual bool LaunchAtSetUp() const { return true; }
 
     void SetUp() override;
+    void LaunchGame();
 
     XDesktop& Desk() { return *desktop_; }
     Process& Game() { return *game_; }
+    GameDriver& Driver() { return *driver_; }
 
     std::optional<WindowInfo> BallWindow();
     std::optional<WindowInfo> NetWindow();
+    // The ball window is mapped with this size in desktop pixels.
     bool BallWindowIs(int width, int height);
     // The title, centred on the work area (the whole screen here).
     WindowInfo WaitForTitle();
@@ -40,10 +51,14 @@ class GameE2E : public ::testing::Test {
     // second. A ball also stands still in the net while a basket's swish plays, and that takes
     // longer on a busy machine.
     std::optional<WindowInfo> WaitForBallAtRest(int timeoutMs);
+    // Grabs the resting ball in its middle and throws it with a real drag toward (300, 400);
+    // the ball window just after the release.
+    std::optional<WindowInfo> ThrowBall(const WindowInfo& rest);
 
   private:
     std::unique_ptr<XDesktop> desktop_;
     std::unique_ptr<Process> game_;
+    std::unique_ptr<GameDriver> driver_;
 };
 
 void Pause(int ms);

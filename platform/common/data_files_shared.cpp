@@ -24,10 +24,17 @@ bool MakeFolder(const std::filesystem::path& folder) {
     return std::filesystem::is_directory(folder, error);
 }
 
-void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
-                                const std::filesystem::path::string_type& prefix) {
+std::filesystem::path::string_type TemporaryPrefix(const std::filesystem::path& file) {
+    std::filesystem::path prefix(".");
+    prefix += file.filename();
+    prefix += ".tmp";
+    return prefix.native();
+}
+
+void RemoveAbandonedTemporaries(const std::filesystem::path& file) {
+    const auto prefix = TemporaryPrefix(file);
     std::error_code error;
-    std::filesystem::directory_iterator entry(folder, error);
+    std::filesystem::directory_iterator entry(file.parent_path(), error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const auto name = entry->path().filename().native();
         std::error_code ignored;

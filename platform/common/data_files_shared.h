@@ -19,10 +19,12 @@ constexpr std::size_t kTemporarySuffixLength = 6;
 
 // Creates the folder and its parents where missing; true when it stands.
 bool MakeFolder(const std::filesystem::path& folder);
-// Removes the files of the folder named the prefix and a temporary suffix; only the holder of
+// The name of a temporary file for the file, without its own six characters: the file's name
+// with a dot before it and ".tmp" after.
+std::filesystem::path::string_type TemporaryPrefix(const std::filesystem::path& file);
+// Removes the temporary files a crashed save of the file left beside it; only the holder of
 // the data file's lock may do this.
-void RemoveAbandonedTemporaries(const std::filesystem::path& folder,
-                                const std::filesystem::path::string_type& prefix);
+void RemoveAbandonedTemporaries(const std::filesystem::path& file);
 
 // While a test refuses reads, every read fails as an unreadable file's would.
 bool ReadsRefused();

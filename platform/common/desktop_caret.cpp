@@ -3,6 +3,7 @@
 
 #include "platform/caret.h"
 #include "platform/clock.h"
+#include "platform/raster/bitmap_data.h"
 
 namespace platform {
 
@@ -70,6 +71,18 @@ std::uint64_t CaretKey(const WindowModel& window) {
                 (static_cast<std::uint64_t>(caret.y & 0xFFFF) << 32) |
                 (static_cast<std::uint64_t>(caret.width & 0xFFFF) << 16) |
                 static_cast<std::uint64_t>(caret.height & 0xFFFF));
+}
+
+bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, std::uint64_t caretKey) {
+    return !shown.ever || window.buffer->generation != shown.generation ||
+           caretKey != shown.caretKey;
+}
+
+void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, std::uint64_t caretKey) {
+    shown.ever = true;
+    shown.generation = window.buffer->generation;
+    shown.caretKey = caretKey;
+    shown.caretBlock = CaretBlock(window);
 }
 
 Rect CaretBlock(const WindowModel& window) {

@@ -1,5 +1,5 @@
 // The text caret of the real desktops (X11 and Windows): a blinking block that the backend
-// draws inverted over the presented pixels of its window.
+// draws inverted over the presented pixels of its window, and what a frame showed of both.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,21 @@ struct CaretState {
 // stays shown, then hidden.
 CaretState& Caret();
 std::uint32_t CaretHalfPeriodMs();
+
+// What a window's last frame showed of its pixels and its caret, so that the next frame sends
+// only what changed.
+struct PresentedLooks {
+    bool ever = false;  // nothing has been shown yet (or it must all be shown anew)
+    std::uint64_t generation = 0;
+    std::uint64_t caretKey = 0;
+    Rect caretBlock;
+};
+
+// True when the window's pixels or its caret (of that key) differ from what its last frame
+// showed.
+bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, std::uint64_t caretKey);
+// Notes what the frame just showed.
+void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, std::uint64_t caretKey);
 
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();

@@ -20,8 +20,8 @@ int MillisecondsToTick(std::optional<std::uint32_t> dueTick) {
     return ahead >= 0x80000000u ? 0 : static_cast<int>(ahead);
 }
 
-// Presents, then blocks until a message waits or the due tick comes, presenting whatever the
-// backend must show meanwhile (the caret blinks on).
+// Presents, then blocks until a message waits or the due tick comes; the backend's own work is
+// done meanwhile (the caret blinks on).
 void WaitUntil(std::optional<std::uint32_t> dueTick) {
     if (!desktop::Reachable()) return;
     desktop::PresentFrame();
@@ -29,9 +29,10 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
         if (window_model::SomethingWaits()) return;
         int timeout = MillisecondsToTick(dueTick);
         if (timeout == 0) return;
-        const int ownFrame = desktop::MillisecondsToOwnFrame();
-        if (ownFrame >= 0) timeout = timeout < 0 ? ownFrame : std::min(timeout, ownFrame);
+        const int ownWork = desktop::MillisecondsToOwnWork();
+        if (ownWork >= 0) timeout = timeout < 0 ? ownWork : std::min(timeout, ownWork);
         if (desktop::WaitForEvents(timeout)) desktop::TakeInEvents();
+        desktop::DoOwnWork();
         desktop::PresentFrame();
     }
 }

@@ -15,8 +15,10 @@ void TakeInEvents();
 // Blocks until the desktop has something for the program or timeoutMs pass (-1: no limit);
 // true when it has something.
 bool WaitForEvents(int timeoutMs);
-// Milliseconds until the backend must present again on its own (the caret's next blink); -1
-// when nothing of its own is due.
-int MillisecondsToOwnFrame();
+// Milliseconds until the backend has work of its own (a frame of its own as the caret blinks,
+// closing the sound device once heard); -1 when it has none. After each wait it does what is
+// due of that work.
+int MillisecondsToOwnWork();
+void DoOwnWork();
 
 }  // namespace platform::desktop

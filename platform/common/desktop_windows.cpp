@@ -27,6 +27,7 @@ void DestroyWindow(WindowHandle handle) {
     if (!window || !window_model::SendDestroyOnce(*window, handle)) return;
     window_model::DropMessagesOf(handle);
     if (desktop::Caret().window == window) desktop::Caret() = {};
+    window_model::DropSurface(*window);
     desktop::ForgetWindow(handle);
 }
 
@@ -66,11 +67,11 @@ void SetFocus(WindowHandle handle) {
 
 SurfaceHandle GetWindowSurface(WindowHandle handle) {
     WindowModel* window = LiveWindowModel(handle);
-    return window ? NewTargetSurface(window->buffer, handle) : nullptr;
+    return window ? window_model::LendSurface(*window, handle) : nullptr;
 }
 
-void ReleaseWindowSurface(WindowHandle, SurfaceHandle surface) {
-    DeleteSurface(surface);
+void ReleaseWindowSurface(WindowHandle handle, SurfaceHandle surface) {
+    window_model::TakeBackSurface(LiveWindowModel(handle), surface);
 }
 
 }  // namespace platform

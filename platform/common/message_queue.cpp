@@ -24,7 +24,7 @@ bool IsMouseMessage(MessageType type) {
 
 // The move at the head of the queue has a later mouse message behind it (sent messages aside):
 // that message tells where the pointer is now, so the move need not wait a pass of its own.
-bool HeadIsSupersededMove(const std::deque<QueuedMessage>& queue) {
+bool HeadIsSupersededMove(const MessageDeque& queue) {
     if (queue.front().sent || queue.front().message.type != MessageType::MouseMove) return false;
     const auto next = std::find_if(std::next(queue.begin()), queue.end(),
                                    [](const QueuedMessage& queued) { return !queued.sent; });
@@ -53,6 +53,11 @@ bool IsCursorQuestion(const QueuedMessage& queued, WindowHandle window) {
 }
 
 }  // namespace
+
+std::pmr::memory_resource* MessageStorage() {
+    static std::pmr::unsynchronized_pool_resource pool;
+    return &pool;
+}
 
 void Enqueue(const Message& message) {
     Queue(message, false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <memory_resource>
 
 #include "platform/messages.h"
 #include "platform/types.h"
@@ -40,7 +41,12 @@ void TakePeeked();
 // True when a message is queued or a window has something to repaint.
 bool SomethingWaits();
 
-// Each backend provides its queue, oldest first.
-std::deque<QueuedMessage>& MessageQueue();
+// Storage for the queue that keeps the blocks it takes back for reuse, so that posting and
+// taking messages allocates nothing once the queue has been as long as it gets.
+std::pmr::memory_resource* MessageStorage();
+using MessageDeque = std::pmr::deque<QueuedMessage>;
+
+// Each backend provides its queue, oldest first, in that storage.
+MessageDeque& MessageQueue();
 
 }  // namespace platform::window_model

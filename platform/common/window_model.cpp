@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/surface.h"
+
 namespace platform::window_model {
 
 namespace {
@@ -100,6 +102,34 @@ void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<P
         newRect.Width() != window.rect.Width() || newRect.Height() != window.rect.Height();
     Relocate(window, newRect, scratch);
     if (repaint || resized) AddToUpdate(window, ClientRect(window));
+}
+
+Surface* LendSurface(WindowModel& window, WindowHandle handle) {
+    if (window.surfaceLent) return NewTargetSurface(window.buffer, handle);
+    if (!window.surface) window.surface = NewTargetSurface(window.buffer, handle);
+    window.surfaceLent = true;
+    window.generationWhenLent = window.buffer->generation;
+    return window.surface;
+}
+
+bool TakeBackSurface(WindowModel* window, Surface* surface) {
+    if (!surface) return false;
+    if (window && surface == window->surface && window->surfaceLent) {
+        window->surfaceLent = false;
+        // Fresh again for the next drawing: the colours and font of a new surface.
+        SetTextColor(surface, 0x000000);
+        SetBackgroundColor(surface, 0xFFFFFF);
+        SelectFont(surface, nullptr);
+        return true;
+    }
+    DeleteSurface(surface);
+    return false;
+}
+
+void DropSurface(WindowModel& window) {
+    if (window.surface && !window.surfaceLent) DeleteSurface(window.surface);
+    window.surface = nullptr;
+    window.surfaceLent = false;
 }
 
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {

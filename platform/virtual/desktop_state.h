@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,7 +58,7 @@ struct DesktopState {
     std::vector<std::unique_ptr<Window>> allWindows;  // kept until the reset: handles stay unique
     std::vector<Window*> zOrder;                      // live windows, bottom first
     Window* focus = nullptr;
-    std::deque<window_model::QueuedMessage> queue;
+    window_model::MessageDeque queue{window_model::MessageStorage()};
 
     Point cursor;
     std::uint32_t buttons = 0;  // kLeftButton | kRightButton

@@ -31,7 +31,7 @@ bool GetMessage(Message& message) {
     return message.type != MessageType::Quit;
 }
 
-std::deque<window_model::QueuedMessage>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return State().queue;
 }
 

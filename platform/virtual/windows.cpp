@@ -42,6 +42,7 @@ void DestroyWindow(WindowHandle handle) {
     window->visible = false;
     std::erase(state.zOrder, window);
     window_model::DropMessagesOf(window);
+    window_model::DropSurface(*window);
     if (state.focus == window) state.focus = nullptr;
     if (state.grab == window) state.grab = nullptr;
     if (state.caret.window == window) state.caret = {};

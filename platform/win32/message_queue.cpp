@@ -9,7 +9,7 @@
 
 namespace platform {
 
-std::deque<window_model::QueuedMessage>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return win32::State().queue;
 }
 
@@ -42,8 +42,11 @@ bool desktop::WaitForEvents(int timeoutMs) {
            WAIT_OBJECT_0;
 }
 
-int desktop::MillisecondsToOwnFrame() {
+int desktop::MillisecondsToOwnWork() {
     return win32::MillisecondsToCaretBlink();
 }
+
+// Sounds play on Windows' own: nothing else of the backend's waits for a time.
+void desktop::DoOwnWork() {}
 
 }  // namespace platform

@@ -48,7 +48,7 @@ Rect RowsToRefresh(const Window& window, bool everything, bool caretChanged) {
     Rect rows;
     Include(rows, everything ? Rect{0, 0, 1, buffer.height} : buffer.changed);
     if (caretChanged) {
-        Include(rows, window.presentedCaretBlock);
+        Include(rows, window.presented.caretBlock);
         Include(rows, CaretBlock(window));
     }
     const int top = std::max(0, rows.top), bottom = std::min(buffer.height, rows.bottom);
@@ -114,14 +114,13 @@ void PresentWindow(Window& window) {
     const std::uint64_t caretKey = CaretKey(window);
     const bool newDib = EnsureDib(window, r.Width(), r.Height());
     if (!window.dib) return;
-    const bool everything = newDib || !window.everPresented;
-    const bool changed = everything || window.buffer->generation != window.presentedGeneration ||
-                         caretKey != window.presentedCaretKey;
+    const bool everything = newDib || !window.presented.ever;
+    const bool changed = everything || desktop::LooksChanged(window, window.presented, caretKey);
     const bool moved = r != window.presentedRect;
     if (!changed && !moved && window.shown) return;
     Rect dirty;
     if (changed) {
-        dirty = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey);
+        dirty = RowsToRefresh(window, everything, caretKey != window.presented.caretKey);
         RefreshDib(window, dirty);
         window.buffer->changed = Rect{};
     }
@@ -132,10 +131,7 @@ void PresentWindow(Window& window) {
         ::ShowWindow(window.hwnd, SW_SHOWNOACTIVATE);
         window.shown = true;
     }
-    window.everPresented = true;
-    window.presentedGeneration = window.buffer->generation;
-    window.presentedCaretKey = caretKey;
-    window.presentedCaretBlock = CaretBlock(window);
+    desktop::NoteLooksShown(window, window.presented, caretKey);
 }
 
 }  // namespace

@@ -24,10 +24,7 @@ struct Window : WindowModel {
     // What the desktop shows now, so a frame sends only what changed.
     Rect presentedRect;
     bool shown = false;  // visible on the desktop
-    bool everPresented = false;
-    std::uint64_t presentedGeneration = 0;
-    std::uint64_t presentedCaretKey = 0;
-    Rect presentedCaretBlock;
+    desktop::PresentedLooks presented;
     // The pixels handed to the desktop: a 32-bit premultiplied top-down DIB of the window's size.
     HBITMAP dib = nullptr;
     std::uint32_t* dibPixels = nullptr;
@@ -58,7 +55,7 @@ struct DesktopState {
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
     Window* focus = nullptr;
     bool focusToSend = false;  // the desktop has not been told of the focus yet
-    std::deque<window_model::QueuedMessage> queue;
+    window_model::MessageDeque queue{window_model::MessageStorage()};
 
     CursorHandle cursor = nullptr;
     desktop::CaretState caret;

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-std::deque<window_model::QueuedMessage>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return x11::State().queue;
 }
 
@@ -35,8 +35,12 @@ bool desktop::WaitForEvents(int timeoutMs) {
     return x11::WaitForConnection(timeoutMs);
 }
 
-int desktop::MillisecondsToOwnFrame() {
-    return x11::MillisecondsToCaretBlink();
+int desktop::MillisecondsToOwnWork() {
+    return x11::WaitTimeout(-1);
+}
+
+void desktop::DoOwnWork() {
+    x11::RunDueTimers();
 }
 
 }  // namespace platform

@@ -30,16 +30,14 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     if (found == s.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
     window_model::InitWindow(*window, request, found->second.procedure);
-    window->xid = x11::CreateServerWindow(*window, found->second.iconResource);
-    if (!window->xid) {
+    if (!x11::CreateServerWindow(*window, found->second.iconResource)) {
         window_model::FreeBuffer(window->buffer);
         return nullptr;
     }
-    const Rect& r = window->rect;
-    window->presentedRect =
-        Rect{r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height())};
+    window->presentedRect = x11::PlaceAtCreation(window->rect);
     Window* handle = window.get();
     s.windows.push_back(std::move(window));
+    s.zOrder.push_back(handle);
     return handle;
 }
 
@@ -54,15 +52,22 @@ WindowModel* window_model::LiveWindowModel(WindowHandle handle) {
 void desktop::ForgetWindow(WindowHandle handle) {
     auto& s = State();
     Window* window = LiveWindow(handle);
+    std::erase(s.zOrder, window);
     if (s.focus == window) s.focus = nullptr;
+    if (s.pointer.window == window) s.pointer = {};
     x11::ReleaseImage(window->image);
     XDestroyWindow(s.display, window->xid);
     window_model::FreeBuffer(window->buffer);
     std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
 }
 
+// The stacking is kept bottom first, as windows made anew must be stacked again.
 void desktop::RaiseNativeWindow(WindowHandle handle) {
-    XRaiseWindow(State().display, LiveWindow(handle)->xid);
+    Window* window = LiveWindow(handle);
+    auto& order = State().zOrder;
+    std::erase(order, window);
+    order.push_back(window);
+    XRaiseWindow(State().display, window->xid);
 }
 
 // The server is told at the next frame, once the window is mapped and can take the focus.

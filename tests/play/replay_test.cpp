@@ -41,12 +41,14 @@ TEST_F(ReplayTest, SessionEndsAsRecorded) {
     RunFor(100);
     const std::uint64_t framesBefore = Passes();
     for (const Throw& t : kSession) ThrowFromWhereItRests(t);
-    const std::uint64_t frames = Passes() - framesBefore;  // one frame of play per pass
+    // One frame of play per pass; a resting ball sleeps through the frames that have nothing
+    // to do, so the ticks hold the timing and this counts the frames that ran.
+    const std::uint64_t frames = Passes() - framesBefore;
     EXPECT_EQ(Player1Name.Score, 5);
     EXPECT_EQ(Ball.winX, 922);
     EXPECT_EQ(Ball.winY, 688);
     EXPECT_EQ(Ball.atRest, 1);
-    EXPECT_EQ(frames, 5343u) << "frames drawn";
+    EXPECT_EQ(frames, 5305u) << "frames run";
     EXPECT_EQ(vd::Now(), 82855u);
 }
 

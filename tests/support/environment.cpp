@@ -3,7 +3,10 @@
 
 #include <cstdlib>
 #include <random>
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include "platform/win32/windows_api.h"
+#else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -38,6 +41,23 @@ std::filesystem::path MakeTemporaryFolder(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "XXXXXX"));
     if (!mkdtemp(pattern.data())) return {};
     return pattern;
+#endif
+}
+
+std::uint64_t FileIdentity(const std::filesystem::path& path) {
+#if defined(_WIN32)
+    const HANDLE file = CreateFileW(path.wstring().c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 0;
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = GetFileInformationByHandle(file, &information) != 0;
+    CloseHandle(file);
+    if (!known) return 0;
+    return (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow;
+#else
+    struct stat information {};
+    return stat(path.c_str(), &information) == 0 ? information.st_ino : 0;
 #endif
 }
 
