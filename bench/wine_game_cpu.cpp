@@ -143,20 +143,20 @@ bool Down(Game& game, const std::optional<e2e::WindowInfo>& ball) {
     return onTheFloor && NowMs() - game.downSinceMs >= 300;
 }
 
-bool Overlap(const e2e::WindowInfo& a, const e2e::WindowInfo& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+bool Rose(const std::optional<e2e::WindowInfo>& before, const std::optional<e2e::WindowInfo>& now) {
+    return before && now && before->y - now->y > 50;
 }
 
-// Throws the ball that is down toward the net as the game's own tests do; not while the other
-// game's ball lies over it.
+// Throws the ball that is down toward the net as the game's own tests do. Where the other
+// game's ball lies over it (both start alike), the grab takes the ball on top: the throw is
+// counted for the ball that rose.
 void ThrowWhenDown(Game& game, Game& other) {
     const auto ball = game.driver.BallWindow();
     if (!Down(game, ball)) return;
     const auto otherBall = other.driver.BallWindow();
-    if (otherBall && Overlap(*ball, *otherBall)) return;
-    game.driver.ThrowTowardTheShotZone(*ball);
-    ++game.throws;
+    const auto thrown = game.driver.ThrowTowardTheShotZone(*ball);
+    if (Rose(ball, thrown)) ++game.throws;
+    if (Rose(otherBall, other.driver.BallWindow())) ++other.throws;
 }
 
 bool TitleShown(Game& game) {
@@ -171,11 +171,16 @@ void Print(const char* phase, int run, const Shares& s, const Game& windows, con
     std::fflush(stdout);
 }
 
+bool Failed(const char* step) {
+    std::fprintf(stderr, "%s\n", step);
+    return false;
+}
+
 bool OneRun(int run, int seconds, const std::string& exe, const std::string& prefix) {
     e2e::XDesktop desk(e2e::DesktopSpec{.width = kWidth, .height = kHeight});
     if (!desk.ok()) return std::fprintf(stderr, "%s\n", desk.error().c_str()), false;
     const std::string settle = "WINEPREFIX='" + prefix + "' wineserver -w";
-    if (std::system(settle.c_str()) != 0) return false;
+    if (std::system(settle.c_str()) != 0) return Failed("wineserver -w failed");
     e2e::ProcessSpec spec;
     spec.argv = {"/usr/lib/wine/wine64", exe};
     spec.environment = {"DISPLAY=" + desk.displayName(), "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
@@ -185,9 +190,13 @@ bool OneRun(int run, int seconds, const std::string& exe, const std::string& pre
     const std::string name = fs::path(exe).filename().string();
     Game windows{std::make_unique<e2e::Process>(spec),
                  e2e::GameDriver(desk, kWidth, kHeight, 1, {name, name}), 0, 0};
-    if (!desk.WaitFor([&] { return TitleShown(windows); }, 60000)) return false;
+    if (!desk.WaitFor([&] { return TitleShown(windows); }, 60000)) {
+        return Failed("the Windows game showed no title");
+    }
     Game linux{desk.Launch({LINUX_GAME}), e2e::GameDriver(desk, kWidth, kHeight), 0, 0};
-    if (!desk.WaitFor([&] { return TitleShown(linux); }, 30000)) return false;
+    if (!desk.WaitFor([&] { return TitleShown(linux); }, 30000)) {
+        return Failed("the Linux game showed no title");
+    }
     Pause(2000);
 
     Meter meter(windows.process->pid(), linux.process->pid(), desk.ServerPid(), prefix);
@@ -196,7 +205,9 @@ bool OneRun(int run, int seconds, const std::string& exe, const std::string& pre
     Print("title, at rest", run, meter.Stop(), windows, linux);
 
     // The Linux title lies on top of the other.
-    if (!linux.driver.LeaveTitle() || !windows.driver.LeaveTitle()) return false;
+    if (!linux.driver.LeaveTitle() || !windows.driver.LeaveTitle()) {
+        return Failed("a title could not be left");
+    }
     meter.Start();
     for (const long end = NowMs() + seconds * 1000L; NowMs() < end; Pause(100)) {
         ThrowWhenDown(windows, linux);
