@@ -8,119 +8,42 @@
 #include <filesystem>
 #include <thread>
 
-#include "e2e/support/x_desktop.h"
+#include "e2e/game_fixture.h"
 
 namespace {
 
+using namespace e2e;
+
 constexpr int kScreenWidth = 1024;
 constexpr int kScreenHeight = 768;
-constexpr int kTitleWidth = 546;
-constexpr int kTitleHeight = 181;
-constexpr int kNetWidth = 162;
-constexpr int kNetHeight = 372;
-constexpr int kNetElevation = 205;
-constexpr int kBallSize = 51;
-constexpr int kPanelWidth = 160;
-constexpr int kPanelHeight = 300;
-const e2e::Rgb kPanelFill{255, 255, 246};
 
-void Pause(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-}
+using GamePlay = GameE2E;
 
-class GameE2E : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        desktop_ = std::make_unique<e2e::XDesktop>(
-            e2e::DesktopSpec{.width = kScreenWidth, .height = kScreenHeight});
-        ASSERT_TRUE(desktop_->ok()) << desktop_->error();
-        game_ = desktop_->Launch({TOSSAROO_BINARY});
-        ASSERT_TRUE(game_->started());
-    }
-
-    e2e::XDesktop& Desk() { return *desktop_; }
-
-    std::optional<e2e::WindowInfo> BallWindow() {
-        return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
-    }
-    std::optional<e2e::WindowInfo> NetWindow() {
-        return Desk().WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
-    }
-    bool BallWindowIs(int width, int height) {
-        const auto ball = BallWindow();
-        return ball && ball->mapped && ball->width == width && ball->height == height;
-    }
-
-    // The title, centred on the work area (the whole screen here).
-    e2e::WindowInfo WaitForTitle() {
-        EXPECT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kTitleWidth, kTitleHeight); }, 5000))
-            << "no title";
-        return BallWindow().value_or(e2e::WindowInfo{});
-    }
-
-    // Leaves the title by a click on the middle of its play area.
-    void ClickTitlePlayArea() {
-        const e2e::WindowInfo title = WaitForTitle();
-        Desk().Click(title.x + 148, title.y + 115);
-    }
-
-    bool NetAtHome() {
-        const auto net = NetWindow();
-        return net && net->mapped && net->x == kScreenWidth - kNetWidth &&
-               net->y == kScreenHeight - kNetElevation - kNetHeight && net->width == kNetWidth &&
-               net->height == kNetHeight;
-    }
-
-    // Waits until the ball window has stood still at about ball size on the floor for half a
-    // second. A ball also stands still in the net while a basket's swish plays, and that takes
-    // longer on a busy machine.
-    std::optional<e2e::WindowInfo> WaitForBallAtRest(int timeoutMs) {
-        std::optional<e2e::WindowInfo> last;
-        int stillFor = 0;
-        for (int waited = 0; waited < timeoutMs; waited += 100) {
-            const auto ball = BallWindow();
-            const bool same = ball && last && ball->x == last->x && ball->y == last->y &&
-                              ball->width == last->width && ball->height == last->height;
-            stillFor = same ? stillFor + 100 : 0;
-            // A ball that came to rest keeps the window of its last tiny move.
-            const bool onTheFloor = ball && std::abs(ball->y + ball->height - kScreenHeight) <= 5;
-            if (stillFor >= 500 && onTheFloor && ball->width <= kBallSize + 4 &&
-                ball->height <= kBallSize + 4) {
-                return ball;
-            }
-            last = ball;
-            Pause(100);
-        }
-        return std::nullopt;
-    }
-
-    std::unique_ptr<e2e::XDesktop> desktop_;
-    std::unique_ptr<e2e::Process> game_;
-};
-
-TEST_F(GameE2E, TheTitleAppearsCentredOverTheDesktop) {
-    const e2e::WindowInfo title = WaitForTitle();
+TEST_F(GamePlay, TheTitleAppearsCentredOverTheDesktop) {
+    const WindowInfo title = Game().WaitForTitle().value_or(WindowInfo{});
+    ASSERT_GT(title.width, 0) << "no title";
     EXPECT_EQ(title.x, kScreenWidth / 2 - kTitleWidth / 2);
     EXPECT_EQ(title.y, kScreenHeight / 2 - kTitleHeight / 2);
     // The artwork shows somewhere in the window, and the desktop around it.
     int artwork = 0;
     for (int y = title.y; y < title.y + title.height; y += 9) {
         for (int x = title.x; x < title.x + title.width; x += 9) {
-            artwork += Desk().Pixel(x, y) == e2e::RootPattern(x, y) ? 0 : 1;
+            artwork += Desk().Pixel(x, y) == RootPattern(x, y) ? 0 : 1;
         }
     }
     EXPECT_GT(artwork, 50);
-    EXPECT_EQ(Desk().Pixel(title.x + 2, title.y + 2), e2e::RootPattern(title.x + 2, title.y + 2));
-    const auto net = NetWindow();
+    EXPECT_EQ(Desk().Pixel(title.x + 2, title.y + 2), RootPattern(title.x + 2, title.y + 2));
+    const auto net = Game().NetWindow();
     EXPECT_TRUE(!net || !net->mapped) << "the net window waits for play";
 }
 
-TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
-    ClickTitlePlayArea();
-    ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000)) << "net window not at home";
+TEST_F(GamePlay, PlayThrowMenuResumeAndQuit) {
+    ASSERT_TRUE(Game().ClickTitlePlayArea()) << "no title";
+    ASSERT_TRUE(Desk().WaitFor([&] { return Game().NetAtHome(); }, 3000))
+        << "net window not at home";
 
     // The start ball flies, bounces and comes to rest on the floor.
-    auto rest = WaitForBallAtRest(30000);
+    auto rest = Game().WaitForBallAtRest(30000);
     ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
 
     // A real drag and throw moves the ball.
@@ -129,53 +52,55 @@ TEST_F(GameE2E, PlayThrowMenuResumeAndQuit) {
     Pause(50);
     Desk().Drag(grabX, grabY, 300, 400, 12);
     Pause(100);
-    const auto thrown = BallWindow();
+    const auto thrown = Game().BallWindow();
     ASSERT_TRUE(thrown);
     EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
-    rest = WaitForBallAtRest(30000);
+    rest = Game().WaitForBallAtRest(30000);
     ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
 
     // A right click on the ball opens the main menu beside it (the ball lies on the floor, so
     // the panel stands above it).
     Desk().Click(rest->x + kBallSize / 2, rest->y + kBallSize / 2, 3);
-    ASSERT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
-    const e2e::WindowInfo panel = *BallWindow();
+    ASSERT_TRUE(
+        Desk().WaitFor([&] { return Game().BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
+    const WindowInfo panel = *Game().BallWindow();
     const int ballX = rest->x + rest->width - kBallSize;
     const int ballY = rest->y + rest->height - kBallSize;
     EXPECT_NEAR(panel.y, ballY - kPanelHeight, 4);
     const int expectedX = ballX < kScreenWidth / 2 ? ballX : ballX - kPanelWidth;
     EXPECT_NEAR(panel.x, std::min(expectedX, kScreenWidth - 310), 4);
     EXPECT_TRUE(Desk().WaitForPixel(panel.x + 150, panel.y + 5, kPanelFill));
-    EXPECT_FALSE(NetWindow()->mapped) << "the net hides while the menu is open";
+    EXPECT_FALSE(Game().NetWindow()->mapped) << "the net hides while the menu is open";
 
     // RESUME: a fresh ball from the middle of the screen, the net back.
     Desk().Click(panel.x + 60, panel.y + 260);
-    ASSERT_TRUE(Desk().WaitFor([&] { return BallWindow()->width < kPanelWidth; }, 3000));
+    ASSERT_TRUE(Desk().WaitFor([&] { return Game().BallWindow()->width < kPanelWidth; }, 3000));
     // The freshly shown net is refreshed once (away for 80 ms, then back home).
-    EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000));
+    EXPECT_TRUE(Desk().WaitFor([&] { return Game().NetAtHome(); }, 3000));
     Pause(400);
-    ASSERT_TRUE(NetAtHome());
+    ASSERT_TRUE(Game().NetAtHome());
 
     // A right click on the net opens the menu as well; QUIT ends the game and saves the options.
     Desk().Click(kScreenWidth - kNetWidth + 80, kScreenHeight - kNetElevation - kNetHeight + 30, 3);
-    ASSERT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
-    const e2e::WindowInfo quitPanel = *BallWindow();
+    ASSERT_TRUE(
+        Desk().WaitFor([&] { return Game().BallWindowIs(kPanelWidth, kPanelHeight); }, 3000));
+    const WindowInfo quitPanel = *Game().BallWindow();
     Pause(100);
     Desk().Click(quitPanel.x + 60, quitPanel.y + 220);
-    const auto status = game_->Wait(5000);
+    const auto status = process_->Wait(5000);
     ASSERT_TRUE(status) << "QUIT did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(Desk().DataDir() + "/Options.dat"));
 }
 
-TEST_F(GameE2E, EscapeInPlayQuitsAndWritesTheOptionsFile) {
-    ClickTitlePlayArea();
-    ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000));
+TEST_F(GamePlay, EscapeInPlayQuitsAndWritesTheOptionsFile) {
+    ASSERT_TRUE(Game().ClickTitlePlayArea()) << "no title";
+    ASSERT_TRUE(Desk().WaitFor([&] { return Game().NetAtHome(); }, 3000));
     const std::string options = Desk().DataDir() + "/Options.dat";
     std::filesystem::remove(options);  // written at the first start; the quit writes it anew
     Pause(200);
     Desk().Key(XK_Escape);
-    const auto status = game_->Wait(5000);
+    const auto status = process_->Wait(5000);
     ASSERT_TRUE(status) << "Escape did not end the game";
     EXPECT_EQ(*status, 0);
     EXPECT_TRUE(std::filesystem::exists(options));

@@ -13,7 +13,6 @@
 #include "platform/window.h"
 #include "render/net_window.h"
 #include "render/net_window_home.h"
-#include "render/swish.h"
 #include "render/window_drawing.h"
 #include "rules/settle_shot.h"
 #include "shell/startup.h"
@@ -143,8 +142,7 @@ void ToggleHidden() {
     }
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
     MoveNetWindowHome();
-    CaptureSwishBackground();
-    DrawNetWindow();
+    CaptureAndDrawNetWindow();
     Game.hideKeyHit = 0;
     Game.hidden = 0;
     Ball.vx0 = Ball.vx = Ball.vy0 = Ball.vy = 0.0f;

@@ -26,11 +26,17 @@ struct DesktopSpec {
     int width = 800;
     int height = 600;
     bool windowManager = false;  // openbox
-    bool compositor = false;     // xcompmgr
+    bool compositor = false;     // the compositing manager below
+    std::string compositorProgram = "xcompmgr";
     // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
-    // whatever its shape, and -C is how it is told to leave docks (our windows) alone.
+    // whatever its shape, and -C is how it is told to leave docks alone.
     std::vector<std::string> compositorOptions{"-c", "-C"};
 };
+
+// xcompmgr with its shadows on every window (-c alone), and picom as it comes from Debian with
+// its shadows on, drawing through XRender and reading no configuration file.
+DesktopSpec WithXcompmgrShadows(DesktopSpec setup);
+DesktopSpec WithPicomShadows(DesktopSpec setup);
 
 struct WindowInfo {
     ::Window id = 0;
@@ -63,6 +69,8 @@ class XDesktop {
 
     // --- The screen -------------------------------------------------------------------------
     Rgb Pixel(int x, int y);
+    // The rectangle's pixels, row after row; empty when it cannot be read.
+    std::vector<Rgb> Capture(int x, int y, int width, int height);
     // Polls the screen until the check holds (compositors paint a little later).
     bool WaitFor(const std::function<bool()>& check, int timeoutMs = 3000);
     bool WaitForPixel(int x, int y, Rgb expected, int timeoutMs = 3000);
@@ -73,6 +81,12 @@ class XDesktop {
     std::optional<WindowInfo> WindowNamed(const std::string& instance, const std::string& klass,
                                           const std::string& name);
     ::Window FocusedWindow();
+    // Another program's window, as a user's editor or terminal: a plain top-level window of
+    // one colour that a window manager manages and focuses on a click, with WM_CLASS
+    // ("e2e-client", "E2eClient"). Mapped and viewable when this returns (0 when it is not).
+    ::Window OpenClientWindow(int x, int y, int width, int height, Rgb colour);
+    // Key presses that reached that window since the last call.
+    int ClientKeyPresses(::Window client);
 
     // --- Input through XTest ----------------------------------------------------------------
     void MoveMouse(int x, int y);
@@ -95,7 +109,7 @@ class XDesktop {
     bool StartServer(const DesktopSpec& setup);
     void SetRootPattern();
     bool StartWindowManager();
-    bool StartCompositor(const std::vector<std::string>& options);
+    bool StartCompositor(const std::string& program, const std::vector<std::string>& options);
     std::optional<std::string> ConvertSelection(const std::string& target, unsigned long& type);
 
     TempDir dir_;

@@ -33,6 +33,24 @@ Rgb XDesktop::Pixel(int x, int y) {
                static_cast<int>(p & 0xFF)};
 }
 
+std::vector<Rgb> XDesktop::Capture(int x, int y, int width, int height) {
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<Rgb> pixels;
+    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            const unsigned long p = XGetPixel(image, column, row);
+            pixels.push_back(Rgb{static_cast<int>((p >> 16) & 0xFF),
+                                 static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
 bool XDesktop::WaitForPixel(int x, int y, Rgb expected, int timeoutMs) {
     return WaitFor([&] { return Pixel(x, y) == expected; }, timeoutMs);
 }
