@@ -32,6 +32,7 @@ void InternAtoms(Atoms& a) {
     a.netWmWindowType = Intern("_NET_WM_WINDOW_TYPE");
     a.netWmWindowTypeDock = Intern("_NET_WM_WINDOW_TYPE_DOCK");
     a.netWmWindowTypeDialog = Intern("_NET_WM_WINDOW_TYPE_DIALOG");
+    a.comptonShadow = Intern("_COMPTON_SHADOW");
     a.netWmState = Intern("_NET_WM_STATE");
     a.netWmStateSkipTaskbar = Intern("_NET_WM_STATE_SKIP_TASKBAR");
     a.netWorkarea = Intern("_NET_WORKAREA");

@@ -40,8 +40,9 @@ namespace platform::x11 {
 
 struct Atoms {
     Atom clipboard, targets, utf8String, text, wmClass, netWmName, netWmIcon, netWmWindowType,
-        netWmWindowTypeDock, netWmWindowTypeDialog, netWmState, netWmStateSkipTaskbar, netWorkarea,
-        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
+        netWmWindowTypeDock, netWmWindowTypeDialog, comptonShadow, netWmState,
+        netWmStateSkipTaskbar, netWorkarea, netCurrentDesktop, wmProtocols, wmDeleteWindow,
+        property;
 };
 
 // How a colour becomes a pixel value of the server's TrueColor visual.
