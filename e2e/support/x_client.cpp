@@ -1,5 +1,5 @@
-// Another program on the test desktop: a plain managed window that takes the focus when
-// clicked and counts the keys it is given.
+// Other programs on the test desktop: a plain managed window that takes the focus when clicked
+// and counts the keys it is given, and a window that comes up over everything.
 #include <X11/Xutil.h>
 #include <time.h>
 
@@ -7,12 +7,18 @@
 
 namespace e2e {
 
+namespace {
+
+unsigned long PixelOf(Rgb colour) {
+    return static_cast<unsigned long>((colour.r << 16) | (colour.g << 8) | colour.b);
+}
+
+}  // namespace
+
 ::Window XDesktop::OpenClientWindow(int x, int y, int width, int height, Rgb colour) {
-    const ::Window root = DefaultRootWindow(display_);
-    const unsigned long pixel =
-        static_cast<unsigned long>((colour.r << 16) | (colour.g << 8) | colour.b);
-    const ::Window client = XCreateSimpleWindow(display_, root, x, y, static_cast<unsigned>(width),
-                                                static_cast<unsigned>(height), 0, 0, pixel);
+    const ::Window client = XCreateSimpleWindow(
+        display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+        static_cast<unsigned>(height), 0, 0, PixelOf(colour));
     char instanceName[] = "e2e-client", className[] = "E2eClient";
     XClassHint hint{instanceName, className};
     XSetClassHint(display_, client, &hint);
@@ -32,16 +38,31 @@ namespace e2e {
     XSetWMNormalHints(display_, client, sizes);
     XFree(sizes);
     XSelectInput(display_, client, KeyPressMask);
-    XMapRaised(display_, client);
+    return MapAndWait(client);
+}
+
+::Window XDesktop::OpenWindowOnTop(int x, int y, int width, int height, Rgb colour) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    attributes.background_pixel = PixelOf(colour);
+    const ::Window window =
+        XCreateWindow(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWBackPixel, &attributes);
+    return MapAndWait(window);
+}
+
+::Window XDesktop::MapAndWait(::Window window) {
+    XMapRaised(display_, window);
     XSync(display_, False);
     const bool viewable = WaitFor(
         [&] {
             XWindowAttributes attributes{};
-            return XGetWindowAttributes(display_, client, &attributes) &&
+            return XGetWindowAttributes(display_, window, &attributes) &&
                    attributes.map_state == IsViewable;
         },
         5000);
-    return viewable ? client : 0;
+    return viewable ? window : 0;
 }
 
 int XDesktop::ClientKeyPresses(::Window client) {

@@ -85,6 +85,9 @@ class XDesktop {
     // one colour that a window manager manages and focuses on a click, with WM_CLASS
     // ("e2e-client", "E2eClient"). Mapped and viewable when this returns (0 when it is not).
     ::Window OpenClientWindow(int x, int y, int width, int height, Rgb colour);
+    // A window that stands over every other when it comes, as a notification or a window kept
+    // above others does; nothing manages it.
+    ::Window OpenWindowOnTop(int x, int y, int width, int height, Rgb colour);
     // Key presses that reached that window since the last call.
     int ClientKeyPresses(::Window client);
 
@@ -109,6 +112,7 @@ class XDesktop {
     bool StartServer(const DesktopSpec& setup);
     void SetRootPattern();
     bool StartWindowManager();
+    ::Window MapAndWait(::Window window);
     bool StartCompositor(const std::string& program, const std::vector<std::string>& options);
     std::optional<std::string> ConvertSelection(const std::string& target, unsigned long& type);
 

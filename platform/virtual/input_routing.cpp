@@ -84,7 +84,17 @@ void DeliverRelease(std::uint32_t button) {
     if (state.buttons == 0) state.grab = nullptr;
 }
 
+// The hot key goes to its window, wherever the focus is, and to no other.
+bool DeliverHotKey(char character) {
+    DesktopState& state = State();
+    if (character == 0 || !IsHotKey(character) || !LiveWindow(state.hotKeyWindow)) return false;
+    Enqueue(
+        Message{state.hotKeyWindow, MessageType::HotKey, static_cast<unsigned char>(character)});
+    return true;
+}
+
 void DeliverKey(std::uint32_t virtualKey, char character) {
+    if (DeliverHotKey(character)) return;
     Window* focus = State().focus;
     if (!focus) return;
     Enqueue(Message{focus, MessageType::KeyDown, virtualKey});
@@ -122,6 +132,12 @@ void DeliverInput(const InputEvent& event) {
             break;
         case InputKind::Close:
             if (LiveWindow(event.window)) Enqueue(Message{event.window, MessageType::Close});
+            break;
+        case InputKind::KeyInOtherProgram:
+            DeliverHotKey(event.character);
+            break;
+        case InputKind::FrontRequest:
+            DeliverFrontRequest();
             break;
     }
 }

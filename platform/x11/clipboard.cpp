@@ -72,16 +72,7 @@ void AnswerSelectionRequest(const XSelectionRequestEvent& request) {
     const Atom property = request.property ? request.property : request.target;
     const bool answered = s.clipboardOwned && request.selection == s.atoms.clipboard &&
                           ConvertSelection(request, property);
-    XEvent reply{};
-    reply.xselection.type = SelectionNotify;
-    reply.xselection.display = s.display;
-    reply.xselection.requestor = request.requestor;
-    reply.xselection.selection = request.selection;
-    reply.xselection.target = request.target;
-    reply.xselection.property = answered ? property : 0;
-    reply.xselection.time = request.time;
-    XSendEvent(s.display, request.requestor, False, NoEventMask, &reply);
-    XFlush(s.display);
+    SendSelectionReply(request, answered ? property : 0);
 }
 
 }  // namespace platform::x11

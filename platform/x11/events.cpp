@@ -91,7 +91,12 @@ void NoteFocus(const XFocusChangeEvent& event, bool in) {
 
 void HandleEvent(XEvent& event) {
     auto& s = State();
-    if (event.type == SelectionRequest) return AnswerSelectionRequest(event.xselectionrequest);
+    if (event.type == SelectionRequest) {
+        if (!AnswerFrontRequest(event.xselectionrequest)) {
+            AnswerSelectionRequest(event.xselectionrequest);
+        }
+        return;
+    }
     if (event.type == SelectionClear) {
         if (event.xselectionclear.selection == s.atoms.clipboard) s.clipboardOwned = false;
         return;
@@ -109,7 +114,7 @@ void HandleEvent(XEvent& event) {
             break;
         case KeyPress:
             s.lastEventTime = event.xkey.time;
-            DeliverKey(event.xkey);
+            if (!DeliverHotKey(event.xkey)) DeliverKey(event.xkey);
             break;
         case FocusIn:
         case FocusOut:

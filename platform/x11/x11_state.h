@@ -142,6 +142,12 @@ std::uint32_t VirtualKeyOf(XKeyEvent& event);
 
 // The clipboard's part of the event handling.
 void AnswerSelectionRequest(const XSelectionRequestEvent& request);
+// A later copy's request to come to the front, answered; false when the request is not one.
+bool AnswerFrontRequest(const XSelectionRequestEvent& request);
+// Tells the requestor where the converted selection is (0: refused).
+void SendSelectionReply(const XSelectionRequestEvent& request, Atom property);
+// A key press that the hot key's grab reported: true when it was one.
+bool DeliverHotKey(XKeyEvent& event);
 void HandleChildExits();
 void CloseAudio();
 
