@@ -47,7 +47,9 @@ Rgb RgbOf(platform::Pixel p) {
 }
 
 std::string Describe(const Rgb& c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
+    std::string text = "(";
+    text.append(std::to_string(c.r)).append(",").append(std::to_string(c.g)).append(",");
+    return text.append(std::to_string(c.b)).append(")");
 }
 
 }  // namespace
