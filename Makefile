@@ -42,8 +42,10 @@ test: deps
 art: build
 	cmake --build $(BUILD) --target art
 
+# Builds every benchmark and runs the one of the real game in each of its states.
 bench: build
-	cmake --build $(BUILD) --target benchmarks
+	cmake --build $(BUILD) -j $(JOBS) --target benchmarks
+	$(BUILD)/bench/bench_game_states
 
 # The program and the files installed beside it (the icon is drawn at build time).
 installable: deps-run $(BUILD)/CMakeCache.txt

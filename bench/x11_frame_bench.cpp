@@ -1,12 +1,13 @@
-// The processor time and memory of one frame on a real X server: a 51x51 shaped window moved
-// and redrawn every 15 ms for 10 s on Xvfb, measured in the moving program itself. The same
-// frames from a bare Xlib client run in turn with ours, so the figures can be read against
-// what this machine charges any X client for a frame.
+// The processor time and memory of one frame of the platform layer alone on a real X server: a
+// 51x51 shaped window moved and redrawn every 15 ms for 10 s on Xvfb, measured in the moving
+// program itself, without a compositor and under xcompmgr (where the window has alpha). The
+// game against peers measured at the same moments is bench_game_states.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "e2e/support/x_desktop.h"
 
@@ -32,8 +33,8 @@ struct Total {
     double PercentOfCore() const { return 100.0 * cpuUs / (elapsedMs * 1000.0); }
 };
 
-bool Measure(e2e::XDesktop& desktop, const char* program, Run& run) {
-    auto mover = desktop.Launch({program, "10"});
+bool Measure(e2e::XDesktop& desktop, std::vector<std::string> command, Run& run) {
+    auto mover = desktop.Launch(std::move(command));
     const auto line = mover->ReadLine(30000);
     return line &&
            std::sscanf(line->c_str(), "frames %d elapsed_ms %u cpu_us %lf peak_rss_kb %ld",
@@ -41,33 +42,39 @@ bool Measure(e2e::XDesktop& desktop, const char* program, Run& run) {
            run.frames > 0 && run.elapsedMs > 0;
 }
 
-void BM_X11ShapedWindowFrame(benchmark::State& state) {
-    e2e::XDesktop desktop;
+void MeasureFrames(benchmark::State& state, bool compositor) {
+    e2e::XDesktop desktop(e2e::DesktopSpec{.compositor = compositor});
     if (!desktop.ok()) {
         state.SkipWithError(desktop.error().c_str());
         return;
     }
-    Total ours, reference;
+    Total ours;
     for (auto _ : state) {
-        Run oursNow, referenceNow;
-        if (!Measure(desktop, MOVER_PATH, oursNow) ||
-            !Measure(desktop, REFERENCE_PATH, referenceNow)) {
-            state.SkipWithError("a mover did not report");
+        Run oursNow;
+        if (!Measure(desktop, {MOVER_PATH, "10"}, oursNow)) {
+            state.SkipWithError("the mover did not report");
             return;
         }
         state.SetIterationTime(oursNow.elapsedMs / 1000.0);
         ours.Add(oursNow);
-        reference.Add(referenceNow);
     }
     state.counters["frames_per_s"] = ours.frames * 1000.0 / ours.elapsedMs;
     state.counters["cpu_us_per_frame"] = ours.cpuUs / ours.frames;
     state.counters["cpu_percent_of_core"] = ours.PercentOfCore();
     state.counters["peak_rss_MB"] = ours.peakRssKb / 1024.0;
-    state.counters["bare_xlib_cpu_percent"] = reference.PercentOfCore();
-    state.counters["bare_xlib_peak_rss_MB"] = reference.peakRssKb / 1024.0;
 }
-// Three rounds of ours then the bare client, each 10 s; the counters cover all three.
+
+// No compositor: the window cut to its bounding shape.
+void BM_X11ShapedWindowFrame(benchmark::State& state) {
+    MeasureFrames(state, false);
+}
+// Under xcompmgr: the window with alpha, its input shaped.
+void BM_X11AlphaWindowFrame(benchmark::State& state) {
+    MeasureFrames(state, true);
+}
+// Three rounds of 10 s; the counters cover all three.
 BENCHMARK(BM_X11ShapedWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_X11AlphaWindowFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 

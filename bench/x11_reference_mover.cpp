@@ -1,8 +1,9 @@
-// The smallest honest X client that does what the frame benchmark's mover does: a 51x51
-// shaped window (its disc shape set once) moved along the same path every 15 ms, each frame's
-// pixels drawn by the client and sent with XPutImage, one flush, then a sleep on the
-// connection. It shows what a frame costs on this machine below any code of ours; prints its
-// processor time and peak memory like the mover.
+// The smallest honest X client that does what a flying ball does: a 51x51 shaped window (its
+// disc shape set once) moved along a path every 15 ms, each frame's pixels drawn by the client
+// and sent with XPutImage, one flush, then a sleep on the connection. The peer the game-states
+// benchmark measures beside the game; prints its own processor time and peak memory at the end.
+// With "alpha" after the seconds it does as our windows do for a compositor: the 32-bit visual,
+// clear pixels with alpha 0, an input shape.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -32,19 +33,49 @@ double MicrosOf(const timeval& t) {
     return t.tv_sec * 1000000.0 + t.tv_usec;
 }
 
+// The window: the screen's visual cut to the disc, or (for a compositor) the 32-bit visual
+// with alpha, the disc shaping only its input.
+struct Look {
+    Visual* visual;
+    int depth;
+    Colormap colormap;
+    int shapeKind;
+};
+
+Look LookFor(Display* display, bool alpha) {
+    const int screen = DefaultScreen(display);
+    XVisualInfo info{};
+    if (alpha && XMatchVisualInfo(display, screen, 32, TrueColor, &info)) {
+        return Look{info.visual, 32,
+                    XCreateColormap(display, RootWindow(display, screen), info.visual, AllocNone),
+                    ShapeInput};
+    }
+    return Look{DefaultVisual(display, screen), DefaultDepth(display, screen), 0, ShapeBounding};
+}
+
+bool InsideDisc(int x, int y) {
+    return (x - 25) * (x - 25) + (y - 25) * (y - 25) <= 24 * 24;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+    const bool alpha = argc > 2 && std::strcmp(argv[2], "alpha") == 0;
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 1;
     const int screen = DefaultScreen(display);
+    const Look look = LookFor(display, alpha);
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask;
-    const ::Window window = XCreateWindow(display, RootWindow(display, screen), 100, 100, kSide,
-                                          kSide, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                          CWOverrideRedirect | CWEventMask, &attributes);
+    attributes.colormap = look.colormap;
+    attributes.border_pixel = 0;
+    const ::Window window = XCreateWindow(
+        display, RootWindow(display, screen), 100, 100, kSide, kSide, 0, look.depth, InputOutput,
+        look.visual,
+        CWOverrideRedirect | CWEventMask | CWBorderPixel | (look.colormap ? CWColormap : 0),
+        &attributes);
 
     const Pixmap shape = XCreatePixmap(display, window, kSide, kSide, 1);
     GC shapeGc = XCreateGC(display, shape, 0, nullptr);
@@ -52,24 +83,26 @@ int main(int argc, char** argv) {
     XFillRectangle(display, shape, shapeGc, 0, 0, kSide, kSide);
     XSetForeground(display, shapeGc, 1);
     XFillArc(display, shape, shapeGc, 1, 1, 49, 49, 0, 360 * 64);
-    XShapeCombineMask(display, window, ShapeBounding, 0, 0, shape, ShapeSet);
+    XShapeCombineMask(display, window, look.shapeKind, 0, 0, shape, ShapeSet);
     XMapWindow(display, window);
 
-    // Twelve pictures of a disc with a turning seam, in the server's 24-bit layout.
+    // Twelve pictures of a disc with a turning seam, in the window's layout: with alpha, the
+    // disc opaque and the rest clear.
+    const std::uint32_t opaque = look.depth == 32 ? 0xFF000000u : 0;
     std::vector<std::array<std::uint32_t, kSide * kSide>> phases(kPhases);
     for (int p = 0; p < kPhases; ++p) {
         for (int y = 0; y < kSide; ++y) {
             for (int x = 0; x < kSide; ++x) {
                 const double angle = std::atan2(y - 25, x - 25) + p * 2 * M_PI / kPhases;
                 const bool seam = std::fabs(std::sin(angle * 2)) < 0.12;
-                phases[p][y * kSide + x] = seam ? 0 : 0xE66E1E;
+                const std::uint32_t colour = seam ? 0 : 0xE66E1E;
+                phases[p][y * kSide + x] = InsideDisc(x, y) || !opaque ? colour | opaque : 0;
             }
         }
     }
     std::array<std::uint32_t, kSide * kSide> frame{};
-    XImage* image = XCreateImage(display, DefaultVisual(display, screen),
-                                 static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap, 0,
-                                 reinterpret_cast<char*>(frame.data()), kSide, kSide, 32, 0);
+    XImage* image = XCreateImage(display, look.visual, static_cast<unsigned>(look.depth), ZPixmap,
+                                 0, reinterpret_cast<char*>(frame.data()), kSide, kSide, 32, 0);
     GC gc = XCreateGC(display, window, 0, nullptr);
     XSync(display, False);
 

@@ -6,23 +6,8 @@
 
 namespace e2e {
 
-std::string KindName(const testing::TestParamInfo<DesktopKind>& info) {
-    switch (info.param) {
-        case DesktopKind::Bare:
-            return "NoWindowManager";
-        case DesktopKind::WindowManager:
-            return "Openbox";
-        case DesktopKind::Compositor:
-            return "Xcompmgr";
-    }
-    return "Unknown";
-}
-
-DesktopSpec SpecOf(DesktopKind kind) {
-    DesktopSpec setup;
-    setup.windowManager = kind == DesktopKind::WindowManager;
-    setup.compositor = kind == DesktopKind::Compositor;
-    return setup;
+std::string DesktopName(const testing::TestParamInfo<DesktopKind>& info) {
+    return e2e::KindName(info.param);
 }
 
 ProbeSession::ProbeSession(XDesktop& desktop, std::vector<std::string> environment)
@@ -59,6 +44,16 @@ std::optional<std::string> ProbeSession::Next(const std::string& prefix, int tim
         if (!line) return std::nullopt;
         unread_.push_back(*line);
     }
+}
+
+std::optional<WindowInfo> ProbeSession::OpenBox() {
+    probe_->Write("box\n");
+    std::optional<WindowInfo> box;
+    desktop_.WaitFor([&] {
+        box = desktop_.WindowNamed("tossaroo", "Tossaroo", "Probe box");
+        return box && box->mapped;
+    });
+    return box && box->mapped ? box : std::nullopt;
 }
 
 void ProbeSession::Drain(int settleMs) {

@@ -14,9 +14,7 @@
 
 namespace e2e {
 
-enum class DesktopKind { Bare, WindowManager, Compositor };
-std::string KindName(const testing::TestParamInfo<DesktopKind>& info);
-DesktopSpec SpecOf(DesktopKind kind);
+std::string DesktopName(const testing::TestParamInfo<DesktopKind>& info);
 
 // The probe's picture: a red disc with a blue square in its middle, 51x51, clear corners.
 inline constexpr Rgb kDiscRed{220, 40, 40};
@@ -36,6 +34,8 @@ class ProbeSession {
     // Drops what was reported so far (after letting the server's events in for a moment).
     void Drain(int settleMs = 100);
     Process& process() { return *probe_; }
+    // Asks for the message box and waits until it is on the screen.
+    std::optional<WindowInfo> OpenBox();
     std::string ErrorOutput() const;
 
   private:

@@ -97,12 +97,8 @@ TEST_P(ServicesTest, TextLineIsDrawnInTheWindow) {
 }
 
 TEST_P(ServicesTest, MessageBoxWaitsUntilDismissed) {
-    probe->process().Write("box\n");
-    std::optional<WindowInfo> box;
-    ASSERT_TRUE(desktop->WaitFor([&] {
-        box = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe box");
-        return box && box->mapped;
-    }));
+    const std::optional<WindowInfo> box = probe->OpenBox();
+    ASSERT_TRUE(box);
     EXPECT_GT(box->width, 100);
     EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == box->id; }));
     EXPECT_FALSE(probe->Next("ok box", 300)) << "the box is modal";
@@ -113,7 +109,8 @@ TEST_P(ServicesTest, MessageBoxWaitsUntilDismissed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, ServicesTest,
-                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager), KindName);
+                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager),
+                         DesktopName);
 
 }  // namespace
 }  // namespace e2e

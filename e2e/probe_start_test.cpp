@@ -142,11 +142,14 @@ TEST_P(WithoutFontsTest, TextFallsBackWithoutAnyCrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, StartOnDesktopTest,
-                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager), KindName);
-INSTANTIATE_TEST_SUITE_P(Desktops, WithoutSoundTest, testing::Values(DesktopKind::Bare), KindName);
+                         testing::Values(DesktopKind::Bare, DesktopKind::WindowManager),
+                         DesktopName);
+INSTANTIATE_TEST_SUITE_P(Desktops, WithoutSoundTest, testing::Values(DesktopKind::Bare),
+                         DesktopName);
 INSTANTIATE_TEST_SUITE_P(Desktops, WithoutSoundDeviceTest, testing::Values(DesktopKind::Bare),
-                         KindName);
-INSTANTIATE_TEST_SUITE_P(Desktops, WithoutFontsTest, testing::Values(DesktopKind::Bare), KindName);
+                         DesktopName);
+INSTANTIATE_TEST_SUITE_P(Desktops, WithoutFontsTest, testing::Values(DesktopKind::Bare),
+                         DesktopName);
 
 }  // namespace
 }  // namespace e2e

@@ -1,8 +1,10 @@
-// The probe's shaped window on a real X server, with no window manager, under openbox and
-// under xcompmgr: pixels, exact places, clicks through clear pixels, and input messages.
-#include <X11/keysym.h>
-
+// The probe's shaped window on a real X server, with no window manager, under openbox, under
+// xcompmgr and under weston (on its Xwayland): pixels, exact places, clicks through clear
+// pixels, input messages, and windows following a compositor that starts and stops.
 #include "e2e/probe_fixture.h"
+
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 namespace e2e {
 namespace {
@@ -110,6 +112,10 @@ TEST_P(WindowTest, MouseMessagesCarryClientCoordinatesButtonsAndModifiers) {
 }
 
 TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
+    if (GetParam() == DesktopKind::Weston) {
+        GTEST_SKIP() << "weston gives the keyboard only to windows it manages, and ours are "
+                        "override-redirect";
+    }
     ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
     // The window was shown with the focus.
     auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
@@ -145,10 +151,61 @@ TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
     EXPECT_EQ(probe->Next("char").value_or(""), "char shape 66");
 }
 
+// The depth the probe's window was made with: 32 with alpha for a compositor, else 24.
+int ShapeWindowDepth(XDesktop& desktop) {
+    const auto window = desktop.WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+    XWindowAttributes attributes{};
+    if (!window || !XGetWindowAttributes(desktop.display(), window->id, &attributes)) return 0;
+    return attributes.depth;
+}
+
+bool ShapeWindowHasTheFocus(XDesktop& desktop) {
+    const auto window = desktop.WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+    return window && desktop.FocusedWindow() == window->id;
+}
+
+using FollowCompositorTest = ProbeTest;
+
+// The windows are made anew for a compositor that starts, and again when it stops; the
+// program notices nothing: its window keeps its place, pixels, input and focus.
+TEST_P(FollowCompositorTest, WindowsTakeAlphaWhenACompositorStartsAndShapesWhenItStops) {
+    ExpectDiscAt(*desktop, 100, 100);
+    EXPECT_EQ(ShapeWindowDepth(*desktop), 24);
+    struct Step {
+        bool compositor;
+        int depth;
+        int x, y;
+    };
+    int x = 100, y = 100;  // where the window stands
+    for (const Step step : {Step{true, 32, 300, 200}, Step{false, 24, 420, 260}}) {
+        SCOPED_TRACE(step.compositor ? "compositor started" : "compositor stopped");
+        if (step.compositor) {
+            ASSERT_TRUE(desktop->StartCompositor());
+        } else {
+            desktop->StopCompositor();
+        }
+        EXPECT_TRUE(desktop->WaitFor([&] { return ShapeWindowDepth(*desktop) == step.depth; }));
+        ExpectDiscAt(*desktop, x, y);
+        EXPECT_TRUE(desktop->WaitFor([&] { return ShapeWindowHasTheFocus(*desktop); }));
+        ASSERT_TRUE(
+            probe->Command("move " + std::to_string(step.x) + " " + std::to_string(step.y)));
+        x = step.x;
+        y = step.y;
+        ExpectDiscAt(*desktop, x, y);
+        probe->Drain();
+        desktop->Click(x + 1, y + 1);  // a clear corner
+        desktop->Click(x + 25, y + 30);
+        EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 30 1");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, FollowCompositorTest, testing::Values(DesktopKind::Bare),
+                         DesktopName);
+
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowTest,
                          testing::Values(DesktopKind::Bare, DesktopKind::WindowManager,
-                                         DesktopKind::Compositor),
-                         KindName);
+                                         DesktopKind::Compositor, DesktopKind::Weston),
+                         DesktopName);
 
 }  // namespace
 }  // namespace e2e

@@ -1,5 +1,6 @@
 // Fuzz target of the two data-file readers: any bytes at all, as a file could hold them.
 // Built twice: with TOSSAROO_FUZZ_SCORE_FILE for the score file, otherwise the options file.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,21 +30,23 @@ bool NameEndsInBuffer(const Player& player) {
     if (!ParseScoreFile(bytes)) return;
     for (const auto* list :
          {HighScoreTable.clockList, HighScoreTable.to21List, HighScoreTable.shotsList}) {
-        for (int i = 0; i < 10; ++i) {
-            Require(NameEndsInBuffer(list[i]) && list[i].Score >= 0);
-        }
+        for (int i = 0; i < 10; ++i) Require(NameEndsInBuffer(list[i]));
     }
     const std::vector<std::uint8_t> written = ScoreFileBytes();
     Require(written.size() == kScoreFileSize);
     Require(ParseScoreFile(written) && ScoreFileBytes() == written);
 }
 
+// Any bytes give options the game can use; the save keeps every byte beyond what it writes
+// and makes a short file whole, and what it writes reads back as it is.
 [[maybe_unused]] void CheckOptionsFile(std::span<const std::uint8_t> bytes) {
-    if (!ParseOptionsFile(bytes)) return;
+    ParseOptionsFile(bytes);
     Require(Player1Name.Name[20] == 0 && Player2Name.Name[20] == 0 && Options.hideKey[1] == 0);
     Require(Options.mouseSensitivity >= 1.0f && Options.mouseSensitivity <= 12.0f);
     const std::vector<std::uint8_t> written = OptionsFileBytes(bytes, 0);
-    Require(written.size() == bytes.size());
+    Require(written.size() == std::max(bytes.size(), kOptionsSavedSize));
+    Require(std::equal(bytes.begin() + std::min(bytes.size(), kOptionsSavedSize), bytes.end(),
+                       written.begin() + kOptionsSavedSize));
     Require(ParseOptionsFile(written) && OptionsFileBytes(written, 0) == written);
 }
 
@@ -51,6 +54,7 @@ bool NameEndsInBuffer(const Player& player) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ResetAllRecords();
+    Options.mouseSensitivity = 6.0f;  // as start-up sets it before the file is read
     const std::span<const std::uint8_t> bytes(data, size);
 #ifdef TOSSAROO_FUZZ_SCORE_FILE
     CheckScoreFile(bytes);

@@ -5,14 +5,13 @@
 #include "platform/clock.h"
 #include "platform/surface.h"
 #include "render/window_drawing.h"
+#include "state/due_ticks.h"
 #include "state/records.h"
 
 namespace {
 
 constexpr std::uint32_t kListStepMs = 30;
 constexpr std::uint32_t kLightsStepMs = 150;
-// Far enough ahead to mean "not until a message arrives", near enough never to wrap past now.
-constexpr std::uint32_t kNothingDueMs = 0x40000000u;
 
 constexpr int kLightWidth = 80;
 constexpr int kLightHeight = 74;

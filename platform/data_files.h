@@ -23,11 +23,22 @@ std::string DataFolderPath();
 DataFileHandle OpenDataFile(std::string_view name);
 // True when the file exists (it may still be empty).
 bool DataFileExists(DataFileHandle file);
+// Where the file really lies: when its name in the data folder is a symbolic link (to a synced
+// folder, say), the place the link leads to. Empty for nullptr or a loop of links.
+std::string DataFilePath(DataFileHandle file);
+// True when the file exists but the player may not write it: a player's way of pinning it.
+// Such a file is never replaced.
+bool DataFileReadOnly(DataFileHandle file);
 // Every byte of the file; false (bytes empty) when it is missing or cannot be read.
 bool ReadDataFile(DataFileHandle file, std::vector<std::uint8_t>& bytes);
 // Makes bytes the file's whole contents, all at once: a failed or interrupted save leaves the
-// file as it was. False when the save failed.
+// file as it was. A link stays a link: the file it leads to is the one replaced. False when
+// the save failed, and for a read-only file.
 bool ReplaceDataFile(DataFileHandle file, std::span<const std::uint8_t> bytes);
+// Keeps a copy of the file's present bytes beside it, where it really lies, under its name
+// with suffix appended; an earlier copy of that name is replaced. All at once, like a save.
+// False when the file cannot be read or the copy cannot be written.
+bool KeepDataFileCopy(DataFileHandle file, std::string_view suffix);
 // Gives the file up for other copies of the game. nullptr is allowed.
 void CloseDataFile(DataFileHandle file);
 

@@ -11,7 +11,7 @@ enum class MessageType : std::uint8_t {
     None,
     Paint,
     EraseBackground,
-    SetCursor,
+    SetCursor,  // sent by the desktop with each pointer move; the program may post it too
     KeyDown,    // code: virtual-key number (27 Escape, 123 F12, 37/39 arrows, 46 Delete, ...)
     Char,       // code: single-byte character (Backspace 8, Tab 9, Enter 13, Escape 27 too)
     MouseMove,  // x, y: client coordinates; buttons: the button and Shift/Ctrl state
@@ -69,8 +69,12 @@ struct Message {
 void PostMessage(WindowHandle window, MessageType type, std::uint32_t code = 0);
 void PostQuitMessage(int exitCode);
 // True when a message waits (posted, input, or a Paint for a window with an update region).
+// What the desktop sends on its own (the cursor question of each pointer move, focus changes,
+// a close request) is handed to the window procedure on the way and never returned, and so is
+// a pointer move that a later mouse message follows: a loop that takes one message a pass
+// spends its passes on posted messages alone, and handles a button in the first pass after it.
 bool PeekMessage(Message& message);
-// Takes the next message, blocking until there is one. False for Quit.
+// Takes the next message, blocking until there is one, as PeekMessage finds it. False for Quit.
 bool GetMessage(Message& message);
 // Hands the message to its window's procedure and returns the result.
 std::intptr_t DispatchMessage(const Message& message);

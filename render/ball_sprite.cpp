@@ -10,6 +10,7 @@
 #include "render/graphics_loader.h"
 #include "render/transparent_draw.h"
 #include "render/window_drawing.h"
+#include "state/due_ticks.h"
 #include "state/records.h"
 
 namespace {
@@ -109,11 +110,22 @@ void DrawBallAtRest() {
     DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) { DrawBallPair(ball, 0, 0); });
 }
 
-void SelectRotationFrame(std::uint32_t frameStartTick) {
+namespace {
+
+bool TravelledFarEnoughToTurn() {
     const int travelled = static_cast<int>(std::fabs(Ball.x - Ball.frameX));
-    const std::uint32_t minimumGap = static_cast<std::uint32_t>(Ball.size * 40 / 51);
-    if (travelled <= static_cast<int>(Ball.spinStep)) return;
-    if (frameStartTick - Ball.frameTick <= minimumGap) return;
+    return travelled > static_cast<int>(Ball.spinStep);
+}
+
+std::uint32_t MinimumTurnGapMs() {
+    return static_cast<std::uint32_t>(Ball.size * 40 / 51);
+}
+
+}  // namespace
+
+void SelectRotationFrame(std::uint32_t frameStartTick) {
+    if (!TravelledFarEnoughToTurn()) return;
+    if (frameStartTick - Ball.frameTick <= MinimumTurnGapMs()) return;
 
     Ball.frameX = Ball.x;
     Ball.frameTick = frameStartTick;
@@ -121,6 +133,11 @@ void SelectRotationFrame(std::uint32_t frameStartTick) {
     Ball.frame = (Ball.frame + (forward ? 1 : kRotationFrames - 1)) % kRotationFrames;
     platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc,
                        Ball.frame * Ball.size, 0);
+}
+
+std::uint32_t RotationNextDueTick(std::uint32_t now) {
+    if (!TravelledFarEnoughToTurn()) return now + kNothingDueMs;
+    return Ball.frameTick + MinimumTurnGapMs() + 1;
 }
 
 void RescaleBallSheet() {

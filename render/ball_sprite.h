@@ -16,5 +16,8 @@ void DrawBallAtRest();
 // Turns the ball by one rotation frame when it has travelled and enough time has passed since
 // the last turn; frameStartTick is the tick the frame step read at its start.
 void SelectRotationFrame(std::uint32_t frameStartTick);
+// The first frame start tick at which SelectRotationFrame would turn the ball, or
+// now + kNothingDueMs when the ball has not travelled far enough to turn at all.
+std::uint32_t RotationNextDueTick(std::uint32_t now);
 // Rebuilds the ball pictures at the size Tunables.ballSizeTarget.
 void RescaleBallSheet();

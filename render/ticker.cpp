@@ -108,3 +108,7 @@ void LoadTickerMessage(int number) {
     if (number == 0) number = RandomValue() % kTickerRandomMessages;
     DrawTickerText(0, 0, kTickerColor, TickerMessageText(number));
 }
+
+std::uint32_t TickerNextStepTick() {
+    return Ticker.lastStepTick + kStepMs;
+}

@@ -4,3 +4,7 @@
 
 // Runs every frame of play while a game (mode 1 to 4) is on.
 void CheckGameRules();
+// True when CheckGameRules has something to do now, though nothing else changes: a game that
+// is over, or a shot to track or settle. While it is false a frame of a ball at rest that
+// changes nothing leaves the rules as they are.
+bool GameRulesWaiting();

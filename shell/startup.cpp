@@ -140,6 +140,7 @@ bool StartGame() {
     ReadOptionsFile();
     Options.mouseSensitivityInUse = Options.mouseSensitivity;
     ShowTitlePage();
+    ShowOptionsFileNotice();
     // The score file between the two: default lists take their colours from the generator the
     // start values seed, and a notice on the title is in the first capture the pictures take.
     LoadStartValues();

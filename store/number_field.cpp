@@ -83,10 +83,3 @@ float ParseDecimalField() {
     }
     return static_cast<float>(negative ? -value : value);
 }
-
-bool NumberFieldHoldsDigits() {
-    for (int i = 0; i < kFieldLength; ++i) {
-        if (!IsDigit(Files.numberField[i])) return false;
-    }
-    return true;
-}

@@ -10,5 +10,3 @@ void FormatDecimal5(float value);
 void ParseNumberField();
 // The field read back as a decimal fraction (as written by FormatDecimal5).
 float ParseDecimalField();
-// True when all five characters of the field are the digits '0'..'9'.
-bool NumberFieldHoldsDigits();

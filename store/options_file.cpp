@@ -3,13 +3,15 @@
 // Layout: player 1's name (20 bytes) and colour (three number fields), the same of player 2,
 // sound and prompt-for-name (number fields), the hide key (its byte and four zeros), the
 // mouse sensitivity (ddd.d), 13 reserved bytes kept as read: 103 bytes rewritten by every
-// save. A file made by the game carries 15 more reserved bytes, written once.
+// save. A file made by the game carries 15 more reserved bytes, written once. A shorter file
+// gives the values of every whole field it holds, and the next save completes it.
 #include "store/options_file.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "state/files.h"
+#include "state/notices.h"
 #include "state/options.h"
 #include "state/player.h"
 #include "store/data_file_access.h"
@@ -50,32 +52,47 @@ class Writer {
     std::size_t at_ = 0;
 };
 
+// Takes the fields in file order, each only when the file holds the whole of it; the values of
+// fields the file does not hold are left as they are.
 class Reader {
   public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     void Bytes(void* data, std::size_t count) {
-        std::memcpy(data, bytes_.data() + at_, count);
+        if (Holds(count)) std::memcpy(data, bytes_.data() + at_, count);
         at_ += count;
     }
-    std::int32_t Number() {
-        TakeField();
+    // As many of count bytes as the file holds.
+    void SomeBytes(void* data, std::size_t count) {
+        if (at_ < bytes_.size()) std::memcpy(data, bytes_.data() + at_, Held(count));
+        at_ += count;
+    }
+    // Each false when the file does not hold the whole field.
+    bool Number(std::int32_t& value) {
+        if (!TakeField()) return false;
         ParseNumberField();
-        return Files.numberValue;
+        value = Files.numberValue;
+        return true;
     }
-    float Decimal() {
-        TakeField();
-        return ParseDecimalField();
+    bool Decimal(float& value) {
+        if (!TakeField()) return false;
+        value = ParseDecimalField();
+        return true;
     }
-    std::uint8_t FieldFirstByte() {
-        const std::uint8_t first = bytes_[at_];
+    void FieldFirstByte(char& value) {
+        if (Holds(kFieldBytes)) value = static_cast<char>(bytes_[at_]);
         at_ += kFieldBytes;
-        return first;
     }
 
   private:
-    void TakeField() {
+    bool Holds(std::size_t count) const { return at_ + count <= bytes_.size(); }
+    std::size_t Held(std::size_t count) const {
+        return std::min(count, at_ < bytes_.size() ? bytes_.size() - at_ : 0);
+    }
+    bool TakeField() {
+        const bool whole = Holds(kFieldBytes);
         Bytes(Files.numberField, kFieldBytes);
         Files.numberField[kFieldBytes] = 0;
+        return whole;
     }
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
@@ -88,16 +105,23 @@ void WritePlayer(Writer& out, const Player& player) {
     out.Number(player.ColorB);
 }
 
-std::int32_t ColourComponent(Reader& in) {
-    return std::clamp(in.Number(), 0, 255);
+// Keeps a value within what the game can use; false when it had to be changed.
+template <typename Value>
+bool KeepWithin(Value& value, Value lowest, Value highest) {
+    const Value kept = std::clamp(value, lowest, highest);
+    const bool usable = kept == value;
+    value = kept;
+    return usable;
 }
 
-void ReadPlayer(Reader& in, Player& player) {
+bool ReadPlayer(Reader& in, Player& player) {
     in.Bytes(player.Name, kNameBytes);
     player.Name[kNameBytes] = 0;  // the terminating zero after the 20th character stays
-    player.ColorR = ColourComponent(in);
-    player.ColorG = ColourComponent(in);
-    player.ColorB = ColourComponent(in);
+    bool usable = true;
+    for (std::int32_t* colour : {&player.ColorR, &player.ColorG, &player.ColorB}) {
+        if (in.Number(*colour)) usable = KeepWithin(*colour, 0, 255) && usable;
+    }
+    return usable;
 }
 
 // Makes the file from the values in memory, with its tail, and reads it back.
@@ -131,32 +155,55 @@ std::vector<std::uint8_t> OptionsFileBytes(std::span<const std::uint8_t> before,
 }
 
 bool ParseOptionsFile(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < kOptionsSavedSize) return false;
     Reader in(bytes);
-    ReadPlayer(in, Player1Name);
-    ReadPlayer(in, Player2Name);
-    Options.sound = in.Number();
-    Options.promptForName = in.Number();
-    Options.hideKey[0] = static_cast<char>(in.FieldFirstByte());
+    bool usable = ReadPlayer(in, Player1Name);
+    usable = ReadPlayer(in, Player2Name) && usable;
+    in.Number(Options.sound);
+    in.Number(Options.promptForName);
+    in.FieldFirstByte(Options.hideKey[0]);
     Options.hideKey[1] = 0;
-    Options.mouseSensitivity = std::clamp(in.Decimal(), kLowestSensitivity, kHighestSensitivity);
-    in.Bytes(Options.reservedBytes, kReservedBytes);
-    return true;  // the tail, when there is one, is ignored
+    if (in.Decimal(Options.mouseSensitivity)) {
+        usable =
+            KeepWithin(Options.mouseSensitivity, kLowestSensitivity, kHighestSensitivity) && usable;
+    }
+    // The reserved bytes a short file lacks are those of a new file.
+    std::fill(std::begin(Options.reservedBytes), std::end(Options.reservedBytes), kNewReservedByte);
+    in.SomeBytes(Options.reservedBytes, kReservedBytes);
+    return usable;  // the tail, when there is one, is ignored
 }
 
 void ReadOptionsFile() {
     std::vector<std::uint8_t> bytes;
-    const FileLoad load = LoadDataFile(kOptionsFileName, bytes);
-    if (load == FileLoad::Unavailable) return;  // the values in memory stay
-    // A file too short to hold the options cannot be the game's: it is made anew, like a
-    // missing one.
-    if (load == FileLoad::Missing || !ParseOptionsFile(bytes)) CreateOptionsFile();
+    switch (LoadDataFile(kOptionsFileName, bytes)) {
+        case FileLoad::Unavailable:
+            // The values in memory stay, and the file is never written over with them.
+            ReportUnopenedFile(kOptionsFileName);
+            Files.optionsFileWithheld = true;
+            break;
+        case FileLoad::Missing:
+            CreateOptionsFile();
+            break;
+        case FileLoad::Loaded:
+            // A value the game had to mend marks the file as damaged: the save that mends it
+            // comes only once a copy of the file is kept.
+            if (!ParseOptionsFile(bytes) &&
+                !SetDamagedFileAside(kOptionsFileName,
+                                     "the values the game cannot use are mended")) {
+                Files.optionsFileWithheld = true;
+            }
+            break;
+    }
+}
+
+void ShowOptionsFileNotice() {
+    if (Files.optionsFileWithheld) ShowCouldNotOpenFile();
 }
 
 void WriteOptionsFile(int created) {
+    if (Files.optionsFileWithheld) return;
     const std::vector<std::uint8_t> before;  // the service keeps what lies beyond
     const std::vector<std::uint8_t> bytes = OptionsFileBytes(before, created);
-    SaveDataFileStart(kOptionsFileName, bytes);  // a save that fails reports nothing
+    SaveDataFileStart(kOptionsFileName, bytes);  // a failed save is reported there
 }
 
 void WriteOptionsFile() {

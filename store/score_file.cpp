@@ -2,7 +2,10 @@
 //
 // Layout (1200 bytes): the 30 names of 20 bytes (clock list, game to 21, shots in a row,
 // entries 0 to 9 each), then for the lists in the same order and each entry four 5-digit
-// number fields: score times the score factor, red, green, blue.
+// number fields: score times the score factor, red, green, blue. Number fields are read by
+// their leading digits (blanks and a sign may come first); names and colours are taken as
+// they are. The file is damaged when it is too short to hold the lists or when a stored score
+// is not a multiple of the factor.
 #include "store/score_file.h"
 
 #include <algorithm>
@@ -32,14 +35,12 @@ void AppendNumberField(std::vector<std::uint8_t>& bytes, std::int32_t value) {
     bytes.insert(bytes.end(), Files.numberField, Files.numberField + kFieldBytes);
 }
 
-// The number field at bytes[offset]; false when it holds anything but digits.
-bool TakeNumberField(std::span<const std::uint8_t> bytes, std::size_t offset, std::int32_t& value) {
+// The number field at bytes[offset], read by its leading digits.
+std::int32_t NumberFieldAt(std::span<const std::uint8_t> bytes, std::size_t offset) {
     std::memcpy(Files.numberField, bytes.data() + offset, kFieldBytes);
     Files.numberField[kFieldBytes] = 0;
-    if (!NumberFieldHoldsDigits()) return false;
     ParseNumberField();
-    value = Files.numberValue;
-    return true;
+    return Files.numberValue;
 }
 
 void TakeName(std::span<const std::uint8_t> bytes, std::size_t offset, Player& entry) {
@@ -49,13 +50,24 @@ void TakeName(std::span<const std::uint8_t> bytes, std::size_t offset, Player& e
     std::memcpy(entry.Name, name, length);
 }
 
+// False when the stored score is not a multiple of the score factor: the file is damaged.
+// Colours are taken as they are.
 bool TakeNumbers(std::span<const std::uint8_t> bytes, std::size_t offset, Player& entry) {
-    std::int32_t stored = 0;
-    if (!TakeNumberField(bytes, offset, stored) || stored % kScoreFactor != 0) return false;
+    const std::int32_t stored = NumberFieldAt(bytes, offset);
+    if (stored % kScoreFactor != 0) return false;
     entry.Score = stored / kScoreFactor;
-    return TakeNumberField(bytes, offset + kFieldBytes, entry.ColorR) &&
-           TakeNumberField(bytes, offset + 2 * kFieldBytes, entry.ColorG) &&
-           TakeNumberField(bytes, offset + 3 * kFieldBytes, entry.ColorB);
+    entry.ColorR = NumberFieldAt(bytes, offset + kFieldBytes);
+    entry.ColorG = NumberFieldAt(bytes, offset + 2 * kFieldBytes);
+    entry.ColorB = NumberFieldAt(bytes, offset + 3 * kFieldBytes);
+    return true;
+}
+
+// The file holds lists the game could not take: play on with the default lists and never
+// write over the file. The player is told when this first happens.
+void WithholdScoreFile() {
+    FillDefaultLists();
+    if (!Files.scoreFileWithheld) ShowCouldNotOpenFile();
+    Files.scoreFileWithheld = true;
 }
 
 // Set while ResetScoreFile reads its own file back, so that a file that cannot be read
@@ -105,24 +117,35 @@ bool ParseScoreFile(std::span<const std::uint8_t> bytes) {
 void ReadScoreFile() {
     std::vector<std::uint8_t> bytes;
     const FileLoad load = LoadDataFile(kScoreFileName, bytes);
-    if (load == FileLoad::Loaded && ParseScoreFile(bytes)) return;
-    if (readingBack) return;  // the defaults just written stay in memory
-    if (load == FileLoad::Unavailable) {
-        // Another copy holds the file, or it cannot be read: play on with the default lists
-        // and leave the file alone, so that nobody's scores are overwritten.
-        FillDefaultLists();
-        ShowCouldNotOpenFile();
+    if (load == FileLoad::Loaded && ParseScoreFile(bytes)) {
+        Files.scoreFileWithheld = false;  // the lists in memory are the file's
         return;
     }
-    ResetScoreFile();  // missing or damaged
+    if (readingBack) return;  // the defaults just written stay in memory
+    if (load == FileLoad::Unavailable) {
+        // Another program holds the file, or it cannot be read: nobody's scores are overwritten.
+        if (!Files.scoreFileWithheld) ReportUnopenedFile(kScoreFileName);
+        WithholdScoreFile();
+        return;
+    }
+    if (load == FileLoad::Loaded) {
+        if (!SetDamagedFileAside(kScoreFileName, "the high scores start afresh")) {
+            WithholdScoreFile();
+            return;
+        }
+        Files.scoreFileWithheld = false;  // its copy keeps what it held
+    }
+    ResetScoreFile();  // missing, or damaged and kept aside
 }
 
 void WriteScoreFile() {
+    if (Files.scoreFileWithheld) return;  // the player was told when it was found
     if (!SaveDataFileStart(kScoreFileName, ScoreFileBytes())) ShowCouldNotOpenFile();
 }
 
 void ResetScoreFile() {
     FillDefaultLists();
+    if (Files.scoreFileWithheld) return;
     if (!SaveDataFileStart(kScoreFileName, ScoreFileBytes())) {
         ShowCouldNotOpenFile();
         return;

@@ -15,7 +15,9 @@ inline constexpr int kScoreFactor = 7;
 inline constexpr int kLargestStoredScore = 99999 / kScoreFactor;
 
 // Fills the three lists from the score file; writes the default lists when it is missing or
-// damaged.
+// damaged (a damaged file is kept beside itself first). A file that cannot be read, or that
+// is damaged and cannot be kept, is left as it is: the default lists are played with, and the
+// file is not written until it has been read.
 void ReadScoreFile();
 // Writes the three lists as they are; "Could not open File" when the file cannot be written.
 void WriteScoreFile();
@@ -25,7 +27,7 @@ void ResetScoreFile();
 void RecordHighScore();
 
 // The lists as the score file holds them (names, then numbers), and the reverse. Parsing
-// takes nothing from bytes that are too few or hold anything but digits where numbers
-// belong: it returns false and leaves the lists untouched.
+// takes nothing from a damaged file (too short to hold the lists, or a stored score that is
+// not a multiple of the factor): it returns false and leaves the lists untouched.
 std::vector<std::uint8_t> ScoreFileBytes();
 bool ParseScoreFile(std::span<const std::uint8_t> bytes);

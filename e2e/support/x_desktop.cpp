@@ -68,23 +68,53 @@ Rgb RootPattern(int x, int y) {
     return dark ? Rgb{40, 72, 112} : Rgb{64, 104, 150};
 }
 
+std::string KindName(DesktopKind kind) {
+    switch (kind) {
+        case DesktopKind::Bare:
+            return "NoWindowManager";
+        case DesktopKind::WindowManager:
+            return "Openbox";
+        case DesktopKind::Compositor:
+            return "Xcompmgr";
+        case DesktopKind::Weston:
+            return "WestonXwayland";
+    }
+    return "Unknown";
+}
+
+DesktopSpec SpecOf(DesktopKind kind) {
+    DesktopSpec setup;
+    setup.windowManager = kind == DesktopKind::WindowManager;
+    setup.compositor = kind == DesktopKind::Compositor;
+    setup.wayland = kind == DesktopKind::Weston;
+    return setup;
+}
+
 XDesktop::XDesktop(const DesktopSpec& setup) {
     std::filesystem::create_directories(DataDir());
     if (!StartServer(setup)) return;
     SetRootPattern();
     if (setup.windowManager && !StartWindowManager()) error_ = "openbox did not start";
-    if (setup.compositor && !StartCompositor(setup.compositorProgram, setup.compositorOptions))
+    if (setup.compositor && !StartCompositor(setup.compositorOptions, setup.compositorProgram)) {
         error_ = setup.compositorProgram + " did not start";
+    }
+    if (setup.wayland && error_.empty() && !StartWeston(setup)) {
+        error_ = "weston did not start: " + WestonLogEnd();
+    }
+    if (error_.empty() && !setup.resources.empty()) SetResources(setup.resources);
     if (!error_.empty()) {
-        XCloseDisplay(display_);
-        display_ = nullptr;
+        if (display_ && display_ != screen_) XCloseDisplay(display_);
+        if (screen_) XCloseDisplay(screen_);
+        display_ = screen_ = nullptr;
     }
 }
 
 XDesktop::~XDesktop() {
     compositor_.reset();
     windowManager_.reset();
-    if (display_) XCloseDisplay(display_);
+    if (display_ && display_ != screen_) XCloseDisplay(display_);
+    weston_.reset();
+    if (screen_) XCloseDisplay(screen_);
     server_.reset();
 }
 
@@ -114,10 +144,10 @@ bool XDesktop::StartServer(const DesktopSpec& setup) {
         error_ = "Xvfb did not start (see " + server.stderrPath + ")";
         return false;
     }
-    displayName_ = ":" + *number;
-    display_ = XOpenDisplay(displayName_.c_str());
-    if (!display_) {
-        error_ = "cannot connect to Xvfb on " + displayName_;
+    screenName_ = displayName_ = ":" + *number;
+    screen_ = display_ = XOpenDisplay(screenName_.c_str());
+    if (!screen_) {
+        error_ = "cannot connect to Xvfb on " + screenName_;
         return false;
     }
     XSetErrorHandler(IgnoreErrors);
@@ -126,58 +156,57 @@ bool XDesktop::StartServer(const DesktopSpec& setup) {
 
 // The root shows the pattern, and _XROOTPMAP_ID names it for compositors.
 void XDesktop::SetRootPattern() {
-    const int screen = DefaultScreen(display_);
-    const ::Window root = RootWindow(display_, screen);
+    const int screen = DefaultScreen(screen_);
+    const ::Window root = RootWindow(screen_, screen);
     const int side = 16;
-    Pixmap pixmap = XCreatePixmap(display_, root, side, side,
-                                  static_cast<unsigned>(DefaultDepth(display_, screen)));
-    GC gc = XCreateGC(display_, pixmap, 0, nullptr);
+    Pixmap pixmap = XCreatePixmap(screen_, root, side, side,
+                                  static_cast<unsigned>(DefaultDepth(screen_, screen)));
+    GC gc = XCreateGC(screen_, pixmap, 0, nullptr);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const Rgb c = RootPattern(x, y);
-            XSetForeground(display_, gc,
-                           static_cast<unsigned long>((c.r << 16) | (c.g << 8) | c.b));
-            XDrawPoint(display_, pixmap, gc, x, y);
+            XSetForeground(screen_, gc, static_cast<unsigned long>((c.r << 16) | (c.g << 8) | c.b));
+            XDrawPoint(screen_, pixmap, gc, x, y);
         }
     }
-    XFreeGC(display_, gc);
+    XFreeGC(screen_, gc);
     // A full-screen root pixmap, as desktop setters leave it.
-    const int width = DisplayWidth(display_, screen), height = DisplayHeight(display_, screen);
+    const int width = DisplayWidth(screen_, screen), height = DisplayHeight(screen_, screen);
     Pixmap full =
-        XCreatePixmap(display_, root, static_cast<unsigned>(width), static_cast<unsigned>(height),
-                      static_cast<unsigned>(DefaultDepth(display_, screen)));
+        XCreatePixmap(screen_, root, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                      static_cast<unsigned>(DefaultDepth(screen_, screen)));
     XGCValues values{};
     values.fill_style = FillTiled;
     values.tile = pixmap;
-    GC tiler = XCreateGC(display_, full, GCFillStyle | GCTile, &values);
-    XFillRectangle(display_, full, tiler, 0, 0, static_cast<unsigned>(width),
+    GC tiler = XCreateGC(screen_, full, GCFillStyle | GCTile, &values);
+    XFillRectangle(screen_, full, tiler, 0, 0, static_cast<unsigned>(width),
                    static_cast<unsigned>(height));
-    XFreeGC(display_, tiler);
-    XSetWindowBackgroundPixmap(display_, root, full);
-    XClearWindow(display_, root);
+    XFreeGC(screen_, tiler);
+    XSetWindowBackgroundPixmap(screen_, root, full);
+    XClearWindow(screen_, root);
     for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"}) {
-        XChangeProperty(display_, root, XInternAtom(display_, name, False), XA_PIXMAP, 32,
+        XChangeProperty(screen_, root, XInternAtom(screen_, name, False), XA_PIXMAP, 32,
                         PropModeReplace, reinterpret_cast<unsigned char*>(&full), 1);
     }
-    XFreePixmap(display_, pixmap);
-    XSync(display_, False);
+    XFreePixmap(screen_, pixmap);
+    XSync(screen_, False);
 }
 
 bool XDesktop::StartWindowManager() {
     ProcessSpec wm;
     wm.argv = {"openbox", "--sm-disable"};
-    wm.environment = {"DISPLAY=" + displayName_, "HOME=" + dir_.path(),
+    wm.environment = {"DISPLAY=" + screenName_, "HOME=" + dir_.path(),
                       "XDG_CONFIG_HOME=" + dir_.File("config"),
                       "XDG_CACHE_HOME=" + dir_.File("cache")};
     wm.stderrPath = dir_.File("openbox.log");
     windowManager_ = std::make_unique<Process>(wm);
-    const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-    const Atom workArea = XInternAtom(display_, "_NET_WORKAREA", False);
-    const ::Window root = DefaultRootWindow(display_);
+    const Atom check = XInternAtom(screen_, "_NET_SUPPORTING_WM_CHECK", False);
+    const Atom workArea = XInternAtom(screen_, "_NET_WORKAREA", False);
+    const ::Window root = DefaultRootWindow(screen_);
     return WaitFor(
         [&] {
             int count = 0;
-            Atom* props = XListProperties(display_, root, &count);
+            Atom* props = XListProperties(screen_, root, &count);
             bool seen = false, area = false;
             for (int i = 0; i < count; ++i) {
                 seen = seen || props[i] == check;
@@ -189,19 +218,36 @@ bool XDesktop::StartWindowManager() {
         15000);
 }
 
-bool XDesktop::StartCompositor(const std::string& program,
-                               const std::vector<std::string>& options) {
+bool XDesktop::StartCompositor(const std::vector<std::string>& options,
+                               const std::string& program) {
+    if (compositor_) return false;
     ProcessSpec cm;
     cm.argv = {program};
     cm.argv.insert(cm.argv.end(), options.begin(), options.end());
-    cm.environment = {"DISPLAY=" + displayName_, "HOME=" + dir_.path(),
+    cm.environment = {"DISPLAY=" + screenName_, "HOME=" + dir_.path(),
                       "XDG_CONFIG_HOME=" + dir_.File("config")};
     cm.stderrPath = dir_.File(program + ".log");
     compositor_ = std::make_unique<Process>(cm);
-    const Atom selection = XInternAtom(display_, "_NET_WM_CM_S0", False);
-    const bool owned = WaitFor([&] { return XGetSelectionOwner(display_, selection) != 0; }, 15000);
+    const Atom selection = XInternAtom(screen_, "_NET_WM_CM_S0", False);
+    const bool owned = WaitFor([&] { return XGetSelectionOwner(screen_, selection) != 0; }, 15000);
     PauseMs(200);  // its first full repaint
     return owned && compositor_->Running();
+}
+
+void XDesktop::StopCompositor() {
+    if (!compositor_) return;
+    compositor_.reset();
+    const Atom selection = XInternAtom(screen_, "_NET_WM_CM_S0", False);
+    WaitFor([&] { return XGetSelectionOwner(screen_, selection) == 0; }, 5000);
+}
+
+// RESOURCE_MANAGER on the root, where xrdb puts the desktop's resources.
+void XDesktop::SetResources(const std::string& resources) {
+    XChangeProperty(display_, DefaultRootWindow(display_),
+                    XInternAtom(display_, "RESOURCE_MANAGER", False), XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(resources.data()),
+                    static_cast<int>(resources.size()));
+    XSync(display_, False);
 }
 
 std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
@@ -211,6 +257,11 @@ std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
     setup.argv = std::move(argv);
     setup.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
                          "HOME=" + dir_.path(), "SDL_AUDIODRIVER=dummy"};
+    if (wayland()) {
+        // As in a Wayland session, which the program may look at.
+        setup.environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));
+        setup.environment.push_back("XDG_RUNTIME_DIR=" + dir_.File("runtime"));
+    }
     for (auto& e : environment) setup.environment.push_back(std::move(e));
     setup.stderrPath = dir_.File(stderrName);
     setup.pipeStdin = true;

@@ -1,7 +1,10 @@
-// Reading the test desktop: screen pixels from the root window, our windows by WM_CLASS
-// with their geometry, and the keyboard focus.
+// Reading the test desktop: screen pixels from the root window of the Xvfb, our windows by
+// WM_CLASS with their geometry and the keyboard focus from the programs' server.
 #include <X11/Xutil.h>
 
+#include <algorithm>
+
+#include "e2e/support/screen_capture.h"
 #include "e2e/support/x_desktop.h"
 
 namespace e2e {
@@ -24,31 +27,38 @@ void CollectWindows(Display* display, ::Window parent, std::vector<::Window>& ou
 }  // namespace
 
 Rgb XDesktop::Pixel(int x, int y) {
-    XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return Rgb{-1, -1, -1};
-    const unsigned long p = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-               static_cast<int>(p & 0xFF)};
+    const ScreenArea one = Read(x, y, 1, 1);
+    return one.pixels.empty() ? Rgb{-1, -1, -1} : one.pixels[0];
 }
 
-std::vector<Rgb> XDesktop::Capture(int x, int y, int width, int height) {
+// Clipped to the screen; pixels outside it read as (-1, -1, -1).
+ScreenArea XDesktop::Read(int left, int top, int width, int height) {
+    ScreenArea area{left, top, width, height, {}};
+    area.pixels.assign(static_cast<std::size_t>(std::max(0, width)) * std::max(0, height),
+                       Rgb{-1, -1, -1});
+    const int screen = DefaultScreen(screen_);
+    const int x0 = std::max(0, left), y0 = std::max(0, top);
+    const int x1 = std::min(left + width, DisplayWidth(screen_, screen));
+    const int y1 = std::min(top + height, DisplayHeight(screen_, screen));
+    if (x1 <= x0 || y1 <= y0) return area;
     XImage* image =
-        XGetImage(display_, DefaultRootWindow(display_), x, y, static_cast<unsigned>(width),
-                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (!image) return {};
-    std::vector<Rgb> pixels;
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const unsigned long p = XGetPixel(image, column, row);
-            pixels.push_back(Rgb{static_cast<int>((p >> 16) & 0xFF),
-                                 static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)});
+        XGetImage(screen_, DefaultRootWindow(screen_), x0, y0, static_cast<unsigned>(x1 - x0),
+                  static_cast<unsigned>(y1 - y0), AllPlanes, ZPixmap);
+    if (!image) return area;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const unsigned long p = XGetPixel(image, x - x0, y - y0);
+            area.pixels[static_cast<std::size_t>(y - top) * width + (x - left)] =
+                Rgb{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                    static_cast<int>(p & 0xFF)};
         }
     }
     XDestroyImage(image);
-    return pixels;
+    return area;
+}
+
+bool XDesktop::SaveScreen(const std::string& path) {
+    return SaveScreenPng(screen_, path);
 }
 
 bool XDesktop::WaitForPixel(int x, int y, Rgb expected, int timeoutMs) {

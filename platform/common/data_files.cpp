@@ -4,6 +4,9 @@
 // replaced, so that the lock outlives the renames of the saves. flock() locks belong to open
 // file descriptions: a second copy of the game, and a second open in the same process, both
 // find the file held.
+//
+// A data file whose name is a symbolic link is saved where the link leads: the temporary file
+// is written in that folder and renamed over the file there, so the link itself stays.
 #include "platform/data_files.h"
 
 #include <fcntl.h>
@@ -17,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/common/data_files_testing.h"
 
@@ -33,6 +37,8 @@ namespace {
 
 // Larger files are not the game's: they are not read (and so never rewritten).
 constexpr std::size_t kLargestReadableFile = 1 << 20;
+// More links than this in a row are taken for a loop.
+constexpr int kMostLinksFollowed = 40;
 
 std::optional<std::size_t> interruptAfter;
 data_files_testing::Interruption interruptHow = data_files_testing::Interruption::Failure;
@@ -70,8 +76,59 @@ bool TakeLock(DataFile& file) {
     return false;
 }
 
+// A file's folder and name, apart.
+struct Place {
+    std::string folder;
+    std::string name;
+    std::string Path() const { return folder + "/" + name; }
+};
+
+Place PlaceOf(const std::string& path) {
+    const std::filesystem::path split(path);
+    return {split.parent_path().string(), split.filename().string()};
+}
+
+// Where the entry at path leads: links are followed, also to a file that does not exist yet.
+// Empty for a loop of links.
+std::string RealPath(const std::string& path) {
+    std::string place = path;
+    for (int followed = 0; followed <= kMostLinksFollowed; ++followed) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(place, error))) {
+            return place;
+        }
+        const std::filesystem::path target = std::filesystem::read_symlink(place, error);
+        if (error) return {};
+        place = target.is_absolute()
+                    ? target.string()
+                    : (std::filesystem::path(place).parent_path() / target).string();
+    }
+    return {};
+}
+
+bool InOwnGroups(gid_t group) {
+    if (group == getegid()) return true;
+    const int count = getgroups(0, nullptr);
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(count, 0)));
+    const int got = getgroups(count, groups.data());
+    return std::find(groups.begin(), groups.begin() + std::max(got, 0), group) !=
+           groups.begin() + std::max(got, 0);
+}
+
+// The permission bits speak for the player even where the system would let the process write
+// (it runs as the superuser): a file made read-only was pinned on purpose.
+bool WritePermitted(const std::string& path, const struct stat& info) {
+    mode_t bit = S_IWOTH;
+    if (info.st_uid == geteuid()) {
+        bit = S_IWUSR;
+    } else if (InOwnGroups(info.st_gid)) {
+        bit = S_IWGRP;
+    }
+    return (info.st_mode & bit) != 0 && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 // Temporary files that a crashed save left behind; only the holder of the lock may do this.
-void RemoveAbandonedTemporaries(const DataFile& file) {
+void RemoveAbandonedTemporaries(const Place& file) {
     const std::string prefix = "." + file.name + ".tmp";
     std::error_code error;
     std::filesystem::directory_iterator entry(file.folder, error);
@@ -112,6 +169,52 @@ bool SyncFolder(const std::string& folder) {
     return synced;
 }
 
+bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    bytes.clear();
+    if (refuseReads) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool sound = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::uint8_t chunk[4096];
+    while (sound) {
+        const ssize_t got = read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            sound = got == 0;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+        sound = bytes.size() <= kLargestReadableFile;
+    }
+    close(fd);
+    if (!sound) bytes.clear();
+    return sound;
+}
+
+// Puts bytes at `into` all at once: a temporary file named after the data file that really
+// lies at `real`, in its folder, written and flushed, then renamed to `into`. It gets the
+// permissions of the file at `real` when there is one.
+bool SaveAt(const std::string& real, const std::string& into, std::span<const std::uint8_t> bytes) {
+    const Place file = PlaceOf(real);
+    std::string temporary = file.folder + "/." + file.name + ".tmpXXXXXX";
+    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat model {};
+    if (stat(real.c_str(), &model) == 0) fchmod(fd, model.st_mode & 07777);
+    const bool written = WriteTemporary(fd, bytes) && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
+    const bool crashed =
+        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
+    if (crashed) return false;  // a crash leaves the temporary file where it lies
+    if (!written || !closed || rename(temporary.c_str(), into.c_str()) != 0) {
+        unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(file.folder);  // the rename is done; a failed folder sync cannot undo it
+    return true;
+}
+
 }  // namespace
 
 std::string DataFolderPath() {
@@ -132,7 +235,9 @@ DataFileHandle OpenDataFile(std::string_view name) {
     file->name = std::string(name);
     file->path = file->folder + "/" + file->name;
     if (!TakeLock(*file)) return nullptr;
-    RemoveAbandonedTemporaries(*file);
+    RemoveAbandonedTemporaries({file->folder, file->name});
+    const std::string real = RealPath(file->path);
+    if (!real.empty() && real != file->path) RemoveAbandonedTemporaries(PlaceOf(real));
     return file.release();
 }
 
@@ -141,47 +246,32 @@ bool DataFileExists(DataFileHandle file) {
     return file != nullptr && stat(file->path.c_str(), &info) == 0;
 }
 
+std::string DataFilePath(DataFileHandle file) {
+    return file != nullptr ? RealPath(file->path) : std::string();
+}
+
+bool DataFileReadOnly(DataFileHandle file) {
+    const std::string real = DataFilePath(file);
+    struct stat info {};
+    return !real.empty() && stat(real.c_str(), &info) == 0 && !WritePermitted(real, info);
+}
+
 bool ReadDataFile(DataFileHandle file, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    if (file == nullptr || refuseReads) return false;
-    const int fd = open(file->path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool sound = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    std::uint8_t chunk[4096];
-    while (sound) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            sound = got == 0;
-            break;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        sound = bytes.size() <= kLargestReadableFile;
-    }
-    close(fd);
-    if (!sound) bytes.clear();
-    return sound;
+    return file != nullptr && ReadWhole(file->path, bytes);
 }
 
 bool ReplaceDataFile(DataFileHandle file, std::span<const std::uint8_t> bytes) {
-    if (file == nullptr) return false;
-    std::string temporary = file->folder + "/." + file->name + ".tmpXXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat old {};
-    if (stat(file->path.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-    const bool written = WriteTemporary(fd, bytes) && fsync(fd) == 0;
-    const bool closed = close(fd) == 0;
-    const bool crashed =
-        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
-    if (crashed) return false;  // a crash leaves the temporary file where it lies
-    if (!written || !closed || rename(temporary.c_str(), file->path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    SyncFolder(file->folder);  // the rename is done; a failed folder sync cannot undo it
-    return true;
+    const std::string real = DataFilePath(file);
+    if (real.empty() || DataFileReadOnly(file)) return false;
+    return SaveAt(real, real, bytes);
+}
+
+bool KeepDataFileCopy(DataFileHandle file, std::string_view suffix) {
+    const std::string real = DataFilePath(file);
+    std::vector<std::uint8_t> bytes;
+    if (real.empty() || !ReadWhole(real, bytes)) return false;
+    return SaveAt(real, real + std::string(suffix), bytes);
 }
 
 void CloseDataFile(DataFileHandle file) {

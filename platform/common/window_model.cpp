@@ -1,9 +1,11 @@
-// The retained-window model both desktop backends share, and the parts of the window and
-// message interface that need nothing of a backend but its live windows.
+// The retained-window model both desktop backends share, and the parts of the window
+// interface that need nothing of a backend but its live windows.
 #include "platform/common/window_model.h"
 
 #include <algorithm>
 #include <cstring>
+
+#include "platform/surface.h"
 
 namespace platform::window_model {
 
@@ -102,6 +104,34 @@ void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<P
     if (repaint || resized) AddToUpdate(window, ClientRect(window));
 }
 
+Surface* LendSurface(WindowModel& window, WindowHandle handle) {
+    if (window.surfaceLent) return NewTargetSurface(window.buffer, handle);
+    if (!window.surface) window.surface = NewTargetSurface(window.buffer, handle);
+    window.surfaceLent = true;
+    window.generationWhenLent = window.buffer->generation;
+    return window.surface;
+}
+
+bool TakeBackSurface(WindowModel* window, Surface* surface) {
+    if (!surface) return false;
+    if (window && surface == window->surface && window->surfaceLent) {
+        window->surfaceLent = false;
+        // Fresh again for the next drawing: the colours and font of a new surface.
+        SetTextColor(surface, 0x000000);
+        SetBackgroundColor(surface, 0xFFFFFF);
+        SelectFont(surface, nullptr);
+        return true;
+    }
+    DeleteSurface(surface);
+    return false;
+}
+
+void DropSurface(WindowModel& window) {
+    if (window.surface && !window.surfaceLent) DeleteSurface(window.surface);
+    window.surface = nullptr;
+    window.surfaceLent = false;
+}
+
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
     if (window.destroying) return false;
     window.destroying = true;
@@ -110,30 +140,6 @@ bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
     destroy.type = MessageType::Destroy;
     window.procedure(handle, destroy);
     return true;
-}
-
-void Enqueue(const Message& message) {
-    if (message.window && !LiveWindowModel(message.window)) return;
-    MessageQueue().push_back(message);
-}
-
-void DropMessagesOf(WindowHandle window) {
-    std::erase_if(MessageQueue(), [window](const Message& m) { return m.window == window; });
-}
-
-bool PeekNext(WindowHandle windowToPaint, Message& message) {
-    const auto& queue = MessageQueue();
-    if (!queue.empty()) {
-        message = queue.front();
-        return true;
-    }
-    if (windowToPaint) {
-        message = Message{};
-        message.window = windowToPaint;
-        message.type = MessageType::Paint;
-        return true;
-    }
-    return false;
 }
 
 }  // namespace platform::window_model
@@ -173,40 +179,6 @@ void ValidateWindow(WindowHandle handle) {
 Rect UpdateRect(WindowHandle handle) {
     WindowModel* window = LiveWindowModel(handle);
     return window ? window->update : Rect{};
-}
-
-void PostMessage(WindowHandle window, MessageType type, std::uint32_t code) {
-    if (window && !LiveWindowModel(window)) return;
-    Message message;
-    message.window = window;
-    message.type = type;
-    message.code = code;
-    window_model::Enqueue(message);
-}
-
-void PostQuitMessage(int exitCode) {
-    PostMessage(nullptr, MessageType::Quit, static_cast<std::uint32_t>(exitCode));
-}
-
-std::intptr_t DispatchMessage(const Message& message) {
-    WindowModel* window = LiveWindowModel(message.window);
-    if (!window || !window->procedure) return 0;
-    return window->procedure(message.window, message);
-}
-
-std::intptr_t DefaultWindowProc(WindowHandle window, const Message& message) {
-    switch (message.type) {
-        case MessageType::Paint:
-            ValidateWindow(window);
-            return 0;
-        case MessageType::EraseBackground:
-            return 1;
-        case MessageType::Close:
-            DestroyWindow(window);
-            return 0;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace platform

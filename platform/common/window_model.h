@@ -2,7 +2,6 @@
 // region and procedure, and the rules for moving, showing and invalidating it.
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -24,6 +23,11 @@ struct WindowModel {
     bool destroying = false;
     Bitmap* buffer = nullptr;  // the retained pixels, rect's size
     Rect update;               // bounding rectangle of the update region, client coordinates
+    // The surface lent for drawing on the window, kept between drawings so that drawing
+    // allocates nothing; the buffer's generation when it was lent.
+    Surface* surface = nullptr;
+    bool surfaceLent = false;
+    std::uint64_t generationWhenLent = 0;
 };
 
 namespace window_model {
@@ -46,20 +50,22 @@ void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scra
 Rect PlacedRect(int x, int y, int width, int height);
 // Moves and sizes the window; a resize, or a move asked to repaint, invalidates all of it.
 void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch);
+// A surface drawing into the window's buffer, as fresh as a new one: the window's own, or a
+// new one while the own one is out.
+Surface* LendSurface(WindowModel& window, WindowHandle handle);
+// Takes a lent surface back: the window's own is kept (true, with the window), any other
+// deleted (false). window is nullptr when it has gone meanwhile.
+bool TakeBackSurface(WindowModel* window, Surface* surface);
+// A going window lets its own surface go (when it is out, it goes when it comes back).
+void DropSurface(WindowModel& window);
+
 // Marks the window as going and sends it Destroy, once: false when it was going already.
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle);
 
-// Queues a message for a live window (or for no window, as Quit).
-void Enqueue(const Message& message);
-// Drops every message still waiting for a window that is going.
-void DropMessagesOf(WindowHandle window);
-// The next message without taking it: the oldest queued, else Paint for the window given.
-bool PeekNext(WindowHandle windowToPaint, Message& message);
-
-// Each backend provides these: the live window behind a handle, or nullptr; and its queue of
-// posted messages and input, oldest first.
+// Each backend provides these: the live window behind a handle, or nullptr; and the first
+// visible window, in order of creation, that has something to repaint.
 WindowModel* LiveWindowModel(WindowHandle handle);
-std::deque<Message>& MessageQueue();
+WindowHandle WindowToPaint();
 
 }  // namespace window_model
 

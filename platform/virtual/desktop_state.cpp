@@ -11,7 +11,10 @@ namespace platform::virtual_desktop {
 namespace detail {
 
 DesktopState::~DesktopState() {
-    for (auto& window : allWindows) window_model::FreeBuffer(window->buffer);
+    for (auto& window : allWindows) {
+        window_model::DropSurface(*window);
+        window_model::FreeBuffer(window->buffer);
+    }
 }
 
 DesktopState& State() {
@@ -36,7 +39,10 @@ Color DefaultWallpaper(int x, int y) {
 
 void Reset(const DesktopSetup& setup) {
     detail::DesktopState& state = detail::State();
-    for (auto& window : state.allWindows) window_model::FreeBuffer(window->buffer);
+    for (auto& window : state.allWindows) {
+        window_model::DropSurface(*window);
+        window_model::FreeBuffer(window->buffer);
+    }
     state.allWindows.clear();
     state = detail::DesktopState{};
     state.setup = setup;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/messages.h"
 #include "platform/raster/bitmap_data.h"
@@ -69,7 +69,7 @@ struct DesktopState {
     std::vector<std::unique_ptr<Window>> allWindows;  // kept until the reset: handles stay unique
     std::vector<Window*> zOrder;                      // live windows, bottom first
     Window* focus = nullptr;
-    std::deque<Message> queue;
+    window_model::MessageDeque queue{window_model::MessageStorage()};
 
     Point cursor;
     std::uint32_t buttons = 0;  // kLeftButton | kRightButton

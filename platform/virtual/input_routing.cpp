@@ -41,22 +41,10 @@ Message MouseMessage(Window* window, MessageType type) {
     return message;
 }
 
-// Moves coalesce, as on a desktop: a move that finds the previous move still unread at the
-// end of the queue replaces its position, so a slow reader is never flooded.
 void DeliverMove() {
-    Window* target = MouseTarget();
-    if (!target) return;
-    const Message move = MouseMessage(target, MessageType::MouseMove);
-    auto& queue = State().queue;
-    const std::size_t n = queue.size();
-    if (n >= 2 && queue[n - 1].type == MessageType::MouseMove && queue[n - 1].window == target &&
-        queue[n - 1].buttons == move.buttons && queue[n - 2].type == MessageType::SetCursor &&
-        queue[n - 2].window == target) {
-        queue[n - 1] = move;
-        return;
+    if (Window* target = MouseTarget()) {
+        window_model::EnqueueMove(MouseMessage(target, MessageType::MouseMove));
     }
-    Enqueue(Message{target, MessageType::SetCursor});
-    Enqueue(move);
 }
 
 // A press gives the window under the cursor the focus (a press on the desktop takes it
@@ -131,7 +119,8 @@ void DeliverInput(const InputEvent& event) {
             DeliverKey(event.virtualKey, event.character);
             break;
         case InputKind::Close:
-            if (LiveWindow(event.window)) Enqueue(Message{event.window, MessageType::Close});
+            // A close request is sent, as a desktop sends it: it takes no pass of the program.
+            window_model::EnqueueSent(Message{event.window, MessageType::Close});
             break;
         case InputKind::KeyInOtherProgram:
             DeliverHotKey(event.character);

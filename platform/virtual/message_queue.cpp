@@ -1,5 +1,6 @@
 // The message queue of the in-memory desktop: posted messages and input in order, then Paint
 // for a visible window with an update region when nothing else waits.
+#include "platform/common/message_queue.h"
 #include "platform/messages.h"
 #include "platform/virtual/desktop_state.h"
 #include "platform/window.h"
@@ -10,19 +11,11 @@ namespace {
 
 using virtual_desktop::detail::State;
 
-// The first visible window, in order of creation, that has something to repaint.
-Window* WindowToPaint() {
-    for (const auto& window : State().allWindows) {
-        if (window->alive && window->visible && !window->update.IsEmpty()) return window.get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 bool PeekMessage(Message& message) {
     virtual_desktop::detail::DeliverDueInput();
-    return window_model::PeekNext(WindowToPaint(), message);
+    return window_model::PeekNext(message);
 }
 
 // With nothing to wait for (the wait limit reached), the message is None for no window.
@@ -34,22 +27,30 @@ bool GetMessage(Message& message) {
             return true;
         }
     }
-    auto& queue = State().queue;
-    if (!queue.empty()) queue.pop_front();
+    window_model::TakePeeked();
     return message.type != MessageType::Quit;
 }
 
-std::deque<Message>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return State().queue;
+}
+
+// The first visible window, in order of creation, that has something to repaint.
+WindowHandle window_model::WindowToPaint() {
+    for (const auto& window : State().allWindows) {
+        if (window->alive && window->visible && !window->update.IsEmpty()) return window.get();
+    }
+    return nullptr;
 }
 
 }  // namespace platform
 
 namespace platform::virtual_desktop::detail {
 
+// Waiting only looks: what is sent is handed over by the program's next fetch.
 bool MessageWaiting() {
-    Message ignored;
-    return PeekMessage(ignored);
+    DeliverDueInput();
+    return window_model::SomethingWaits();
 }
 
 }  // namespace platform::virtual_desktop::detail

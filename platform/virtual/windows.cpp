@@ -42,6 +42,7 @@ void DestroyWindow(WindowHandle handle) {
     window->visible = false;
     std::erase(state.zOrder, window);
     window_model::DropMessagesOf(window);
+    window_model::DropSurface(*window);
     if (state.focus == window) state.focus = nullptr;
     if (state.grab == window) state.grab = nullptr;
     if (state.caret.window == window) state.caret = {};
@@ -102,8 +103,7 @@ void MoveFocus(Window* window) {
     if (state.focus == window) return;
     Window* old = state.focus;
     state.focus = window;
-    if (old) Enqueue(Message{old, MessageType::KillFocus});
-    if (window) Enqueue(Message{window, MessageType::SetFocus});
+    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::virtual_desktop::detail

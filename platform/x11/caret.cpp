@@ -83,14 +83,17 @@ Rect CaretBlock(const Window& window) {
 }
 
 // Inverts the colour of the opaque pixels under the block; clear pixels stay clear.
-void DrawCaretRow(const Window& window, const Rect& block, int y, std::uint32_t* row) {
-    if (y < block.top || y >= block.bottom) return;
-    const int left = std::max(0, block.left), right = std::min(window.buffer->width, block.right);
-    const std::uint32_t mask = State().format.colorMask;
-    const Pixel* pixels = window.buffer->Row(y);
+const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,
+                          std::vector<Pixel>& scratch) {
+    const Pixel* row = window.buffer->Row(y);
+    if (y < block.top || y >= block.bottom) return row;
+    const int width = window.buffer->width;
+    scratch.assign(row, row + width);
+    const int left = std::max(0, block.left), right = std::min(width, block.right);
     for (int x = left; x < right; ++x) {
-        if (IsOpaque(pixels[x])) row[x] ^= mask;
+        if (IsOpaque(scratch[x])) scratch[x] ^= 0x00FFFFFFu;
     }
+    return scratch.data();
 }
 
 }  // namespace platform::x11

@@ -2,7 +2,6 @@
 // frame is presented first, and events and clipboard requests are answered while asleep.
 #include <time.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/clock.h"
@@ -11,6 +10,8 @@
 namespace platform {
 
 namespace {
+
+constexpr std::uint32_t kShortSleepMs = 20;
 
 std::uint64_t MonotonicMicroseconds() {
     timespec now{};
@@ -28,20 +29,29 @@ std::uint32_t TickCount() {
 void Sleep(std::uint32_t milliseconds) {
     const std::uint64_t deadline = MonotonicMicroseconds() + std::uint64_t{milliseconds} * 1000u;
     const bool connected = x11::State().display != nullptr;
+    // A short sleep (the rest of a frame) does not wake for input: the program takes it after
+    // the sleep in any case, and the next read finds it. Longer ones serve the desktop as
+    // they sleep.
+    const bool wakeForInput = milliseconds > kShortSleepMs;
     if (connected) x11::PresentAll();
     for (;;) {
         const std::uint64_t now = MonotonicMicroseconds();
         if (now >= deadline) return;
         int timeout = static_cast<int>((deadline - now + 999u) / 1000u);
-        if (!connected) {
+        if (!connected || !wakeForInput) {
+            if (connected) timeout = x11::WaitTimeout(timeout);
             const timespec pause{static_cast<time_t>(timeout / 1000),
                                  static_cast<long>(timeout % 1000) * 1000000L};
             nanosleep(&pause, nullptr);
+            if (connected) {
+                x11::RunDueTimers();
+                x11::PresentAll();
+            }
             continue;
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = std::min(timeout, blink);
+        timeout = x11::WaitTimeout(timeout);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
+        x11::RunDueTimers();
         x11::PresentAll();
     }
 }

@@ -1,8 +1,9 @@
-// Connecting to the X server: the display, the visual, the atoms and the clipboard's window.
-#include <algorithm>
-#include <bit>
+// Connecting to the X server: the display, its visuals and shapes, the atoms, the clipboard's
+// window and the watch on compositors.
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "platform/platform.h"
 #include "platform/x11/x11_state.h"
@@ -17,50 +18,51 @@ int IgnoreError(Display*, XErrorEvent*) {
     return 0;
 }
 
-Atom Intern(const char* name) {
-    return XInternAtom(State().display, name, False);
-}
-
+// One round trip for every name.
 void InternAtoms(Atoms& a) {
-    a.clipboard = Intern("CLIPBOARD");
-    a.targets = Intern("TARGETS");
-    a.utf8String = Intern("UTF8_STRING");
-    a.text = Intern("TEXT");
+    const std::pair<const char*, Atom*> names[] = {
+        {"CLIPBOARD", &a.clipboard},
+        {"TARGETS", &a.targets},
+        {"UTF8_STRING", &a.utf8String},
+        {"TEXT", &a.text},
+        {"MULTIPLE", &a.multiple},
+        {"TIMESTAMP", &a.timestamp},
+        {"ATOM_PAIR", &a.atomPair},
+        {"CLIPBOARD_MANAGER", &a.clipboardManager},
+        {"SAVE_TARGETS", &a.saveTargets},
+        {"_NET_WM_NAME", &a.netWmName},
+        {"_NET_WM_ICON", &a.netWmIcon},
+        {"_NET_WM_WINDOW_TYPE", &a.netWmWindowType},
+        {"_NET_WM_WINDOW_TYPE_DOCK", &a.netWmWindowTypeDock},
+        {"_NET_WM_WINDOW_TYPE_DIALOG", &a.netWmWindowTypeDialog},
+        {"_COMPTON_SHADOW", &a.comptonShadow},
+        {"_NET_WM_STATE", &a.netWmState},
+        {"_NET_WM_STATE_SKIP_TASKBAR", &a.netWmStateSkipTaskbar},
+        {"_NET_WORKAREA", &a.netWorkarea},
+        {"_NET_CURRENT_DESKTOP", &a.netCurrentDesktop},
+        {"WM_PROTOCOLS", &a.wmProtocols},
+        {"WM_DELETE_WINDOW", &a.wmDeleteWindow},
+        {"TOSSAROO_SELECTION", &a.property},
+    };
+    constexpr int kCount = static_cast<int>(std::size(names));
+    char* list[kCount];
+    Atom atoms[kCount] = {};
+    for (int i = 0; i < kCount; ++i) list[i] = const_cast<char*>(names[i].first);
+    XInternAtoms(State().display, list, kCount, False, atoms);
+    for (int i = 0; i < kCount; ++i) *names[i].second = atoms[i];
     a.wmClass = XA_WM_CLASS;
-    a.netWmName = Intern("_NET_WM_NAME");
-    a.netWmIcon = Intern("_NET_WM_ICON");
-    a.netWmWindowType = Intern("_NET_WM_WINDOW_TYPE");
-    a.netWmWindowTypeDock = Intern("_NET_WM_WINDOW_TYPE_DOCK");
-    a.netWmWindowTypeDialog = Intern("_NET_WM_WINDOW_TYPE_DIALOG");
-    a.comptonShadow = Intern("_COMPTON_SHADOW");
-    a.netWmState = Intern("_NET_WM_STATE");
-    a.netWmStateSkipTaskbar = Intern("_NET_WM_STATE_SKIP_TASKBAR");
-    a.netWorkarea = Intern("_NET_WORKAREA");
-    a.netCurrentDesktop = Intern("_NET_CURRENT_DESKTOP");
-    a.wmProtocols = Intern("WM_PROTOCOLS");
-    a.wmDeleteWindow = Intern("WM_DELETE_WINDOW");
-    a.property = Intern("TOSSAROO_SELECTION");
 }
 
-void ChannelOf(unsigned long mask, int& shift, int& bits) {
-    shift = mask ? std::countr_zero(mask) : 0;
-    bits = std::min(8, std::popcount(mask));
-}
-
-PixelFormat FormatOf(Display* display, Visual* visual, int depth) {
-    PixelFormat format;
-    int count = 0;
-    XPixmapFormatValues* formats = XListPixmapFormats(display, &count);
-    for (int i = 0; i < count; ++i) {
-        if (formats[i].depth == depth) format.bitsPerPixel = formats[i].bits_per_pixel;
+void PrepareShapes(DesktopState& s) {
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    s.shapeAvailable = XShapeQueryExtension(s.display, &eventBase, &errorBase);
+    if (!s.shapeAvailable) {
+        std::fprintf(stderr, "The X server has no SHAPE extension: windows show as squares.\n");
+        return;
     }
-    if (formats) XFree(formats);
-    ChannelOf(visual->red_mask, format.redShift, format.redBits);
-    ChannelOf(visual->green_mask, format.greenShift, format.greenBits);
-    ChannelOf(visual->blue_mask, format.blueShift, format.blueBits);
-    format.colorMask =
-        static_cast<std::uint32_t>(visual->red_mask | visual->green_mask | visual->blue_mask);
-    return format;
+    // Input shapes came with version 1.1.
+    s.inputShapes = XShapeQueryVersion(s.display, &major, &minor) && major * 100 + minor >= 101;
+    PrepareShapeBitmaps();
 }
 
 void CreateHelperWindow(DesktopState& s) {
@@ -105,21 +107,14 @@ bool StartPlatform() {
     XSetErrorHandler(x11::IgnoreError);
     s.screen = DefaultScreen(s.display);
     s.root = RootWindow(s.display, s.screen);
-    s.visual = DefaultVisual(s.display, s.screen);
-    s.depth = DefaultDepth(s.display, s.screen);
-    s.gc = XCreateGC(s.display, s.root, 0, nullptr);
-    s.format = x11::FormatOf(s.display, s.visual, s.depth);
-    int eventBase = 0, errorBase = 0;
-    s.shapeAvailable = XShapeQueryExtension(s.display, &eventBase, &errorBase);
-    if (s.shapeAvailable) {
-        x11::PrepareShapeBitmaps();
-    } else {
-        std::fprintf(stderr, "The X server has no SHAPE extension: windows show as squares.\n");
-    }
+    s.screenVisual = x11::ScreenVisual();
+    s.scale = x11::ReadScale(s.display);
+    x11::PrepareShapes(s);
     s.sharedMemory = x11::ProbeSharedMemory();
     s.sharedBitmaps = s.sharedMemory && x11::BitmapsShareable();
     x11::InternAtoms(s.atoms);
     x11::CreateHelperWindow(s);
+    x11::WatchCompositor();
     x11::SettleRoundTrips(s);
     return true;
 }
@@ -129,7 +124,10 @@ void StopPlatform() {
     if (!s.display) return;
     while (!s.windows.empty()) DestroyWindow(s.windows.back().get());
     x11::CloseAudio();
-    XFreeGC(s.display, s.gc);
+    x11::HandClipboardToManager();
+    for (const x11::VisualFormat* visual : {&s.screenVisual, &s.alphaVisual}) {
+        if (visual->gc) XFreeGC(s.display, visual->gc);
+    }
     if (s.maskGc) XFreeGC(s.display, s.maskGc);
     s.maskGc = nullptr;
     XCloseDisplay(s.display);

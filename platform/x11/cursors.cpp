@@ -24,17 +24,28 @@ std::map<std::string, Cursor, std::less<>>& Cursors() {
     return cursors;
 }
 
+// Xcursor wants premultiplied alpha.
+std::uint32_t Premultiplied(std::uint32_t p) {
+    const std::uint32_t a = p >> 24;
+    const auto times = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (times((p >> 16) & 0xFF) << 16) | (times((p >> 8) & 0xFF) << 8) |
+           times(p & 0xFF);
+}
+
+// At the game's scale, as every picture of the game is: each pixel an n x n block.
 ::Cursor CursorFromImage(const CursorImage& image) {
-    XcursorImage* x = XcursorImageCreate(image.width, image.height);
+    const int n = State().scale;
+    if (image.argb.size() < static_cast<std::size_t>(image.width) * image.height) return 0;
+    XcursorImage* x = XcursorImageCreate(image.width * n, image.height * n);
     if (!x) return 0;
-    x->xhot = static_cast<XcursorDim>(std::clamp(image.hotX, 0, image.width - 1));
-    x->yhot = static_cast<XcursorDim>(std::clamp(image.hotY, 0, image.height - 1));
-    // Xcursor wants premultiplied alpha.
-    for (std::size_t i = 0; i < image.argb.size(); ++i) {
-        const std::uint32_t p = image.argb[i], a = p >> 24;
-        const auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        x->pixels[i] = (a << 24) | (scale((p >> 16) & 0xFF) << 16) | (scale((p >> 8) & 0xFF) << 8) |
-                       scale(p & 0xFF);
+    x->xhot = static_cast<XcursorDim>(std::clamp(image.hotX, 0, image.width - 1) * n);
+    x->yhot = static_cast<XcursorDim>(std::clamp(image.hotY, 0, image.height - 1) * n);
+    for (int y = 0; y < image.height * n; ++y) {
+        for (int column = 0; column < image.width * n; ++column) {
+            const std::size_t from = static_cast<std::size_t>(y / n) * image.width + column / n;
+            x->pixels[static_cast<std::size_t>(y) * image.width * n + column] =
+                Premultiplied(image.argb[from]);
+        }
     }
     const ::Cursor cursor = XcursorImageLoadCursor(State().display, x);
     XcursorImageDestroy(x);
@@ -53,11 +64,15 @@ void DefineOnOurWindows(::Cursor cursor) {
 Point CursorPosition() {
     auto& s = State();
     if (!s.display) return Point{};
+    // While a press holds the pointer for us, its every move has come as an event.
+    if (s.pointer.grabbed && s.pointer.window && s.pointer.window->mapped) {
+        return Point{s.pointer.x, s.pointer.y};
+    }
     ::Window rootReturn = 0, child = 0;
     int rootX = 0, rootY = 0, x = 0, y = 0;
     unsigned int mask = 0;
     XQueryPointer(s.display, s.root, &rootReturn, &child, &rootX, &rootY, &x, &y, &mask);
-    return Point{rootX, rootY};
+    return Point{x11::DesktopCoordinate(rootX), x11::DesktopCoordinate(rootY)};
 }
 
 CursorHandle LoadCursorResource(std::string_view name) {

@@ -1,5 +1,5 @@
 // The desktop's size and work area: _NET_WORKAREA within the primary monitor (XRandR), or
-// whichever of the two is known, or the whole root window.
+// whichever of the two is known, or the whole root window; at the game's scale.
 
 // Xlib first, with its clashing macros tamed.
 #include "platform/x11/x11_state.h"
@@ -67,16 +67,14 @@ std::optional<Rect> PrimaryMonitor() {
     return found;
 }
 
-}  // namespace
-
-Rect ScreenRect() {
+// The whole screen, in screen pixels.
+Rect WholeScreen() {
     auto& s = State();
-    if (!s.display) return Rect{};
     return Rect{0, 0, DisplayWidth(s.display, s.screen), DisplayHeight(s.display, s.screen)};
 }
 
-Rect WorkArea() {
-    if (!State().display) return Rect{};
+// The work area in screen pixels.
+Rect ScreenWorkArea() {
     const std::optional<Rect> area = NetWorkArea();
     const std::optional<Rect> monitor = PrimaryMonitor();
     if (area && monitor) {
@@ -87,7 +85,20 @@ Rect WorkArea() {
     }
     if (monitor) return *monitor;
     if (area && !area->IsEmpty()) return *area;
-    return ScreenRect();
+    return WholeScreen();
+}
+
+}  // namespace
+
+// Both on the game's desktop, which is the screen at its scale.
+Rect ScreenRect() {
+    if (!State().display) return Rect{};
+    return x11::DesktopArea(WholeScreen());
+}
+
+Rect WorkArea() {
+    if (!State().display) return Rect{};
+    return x11::DesktopArea(ScreenWorkArea());
 }
 
 }  // namespace platform

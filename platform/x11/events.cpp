@@ -16,33 +16,45 @@ std::uint32_t ButtonsOf(unsigned int state) {
            ((state & ControlMask) ? kControlKey : 0u);
 }
 
-// Client coordinates from the root position, against the place the program gave the window.
+// Client coordinates from the root position (on the game's desktop, at its scale), against the
+// place the program gave the window.
 Message MouseMessage(Window* window, MessageType type, int rootX, int rootY,
                      std::uint32_t buttons) {
     Message message;
     message.window = window;
     message.type = type;
-    message.x = rootX - window->rect.left;
-    message.y = rootY - window->rect.top;
+    message.x = DesktopCoordinate(rootX) - window->rect.left;
+    message.y = DesktopCoordinate(rootY) - window->rect.top;
     message.buttons = buttons;
     return message;
 }
 
-// Moves coalesce: a move that finds the previous one still unread at the end of the queue
-// replaces its position, so a slow reader is never flooded.
-void DeliverMove(Window* window, const XMotionEvent& event) {
-    const Message move = MouseMessage(window, MessageType::MouseMove, event.x_root, event.y_root,
-                                      ButtonsOf(event.state));
-    auto& queue = State().queue;
-    const std::size_t n = queue.size();
-    if (n >= 2 && queue[n - 1].type == MessageType::MouseMove && queue[n - 1].window == window &&
-        queue[n - 1].buttons == move.buttons && queue[n - 2].type == MessageType::SetCursor &&
-        queue[n - 2].window == window) {
-        queue[n - 1] = move;
-        return;
+constexpr unsigned int kAnyButtonMask =
+    Button1Mask | Button2Mask | Button3Mask | Button4Mask | Button5Mask;
+
+void TrackPointer(Window* window, int rootX, int rootY) {
+    PointerTrack& pointer = State().pointer;
+    if (!pointer.grabbed || pointer.window != window) return;
+    pointer.x = DesktopCoordinate(rootX);
+    pointer.y = DesktopCoordinate(rootY);
+}
+
+// A press starts the implicit grab; releasing the last button held ends it.
+void TrackButton(Window* window, const XButtonEvent& event, bool press) {
+    PointerTrack& pointer = State().pointer;
+    if (press && !pointer.grabbed) {
+        pointer.grabbed = true;
+        pointer.window = window;
     }
-    Enqueue(Message{window, MessageType::SetCursor});
-    Enqueue(move);
+    TrackPointer(window, event.x_root, event.y_root);
+    const unsigned int released =
+        event.button >= 1 && event.button <= 5 ? (Button1Mask << (event.button - 1)) : 0u;
+    if (!press && (event.state & kAnyButtonMask & ~released) == 0) pointer.grabbed = false;
+}
+
+void DeliverMove(Window* window, const XMotionEvent& event) {
+    window_model::EnqueueMove(MouseMessage(window, MessageType::MouseMove, event.x_root,
+                                           event.y_root, ButtonsOf(event.state)));
 }
 
 // A press gives the window the focus, as a click on a desktop window does.
@@ -91,6 +103,7 @@ void NoteFocus(const XFocusChangeEvent& event, bool in) {
 
 void HandleEvent(XEvent& event) {
     auto& s = State();
+    if (HandleCompositorEvent(event)) return;
     if (event.type == SelectionRequest) {
         if (!AnswerFrontRequest(event.xselectionrequest)) {
             AnswerSelectionRequest(event.xselectionrequest);
@@ -105,11 +118,13 @@ void HandleEvent(XEvent& event) {
     switch (event.type) {
         case MotionNotify:
             s.lastEventTime = event.xmotion.time;
+            if (window) TrackPointer(window, event.xmotion.x_root, event.xmotion.y_root);
             if (window) DeliverMove(window, event.xmotion);
             break;
         case ButtonPress:
         case ButtonRelease:
             s.lastEventTime = event.xbutton.time;
+            if (window) TrackButton(window, event.xbutton, event.type == ButtonPress);
             if (window) DeliverButton(window, event.xbutton, event.type == ButtonPress);
             break;
         case KeyPress:

@@ -94,17 +94,19 @@ void DrawBox(SurfaceHandle surface, const BoxLayout& box, MessageBoxIcon icon, b
 
 ::Window CreateBoxWindow(const BoxLayout& box, std::string_view caption) {
     auto& s = State();
+    // Placed and sized on the screen at the game's scale, like the game's windows.
+    const int n = s.scale;
     const Rect area = WorkArea();
-    const int x = area.left + (area.Width() - box.width) / 2;
-    const int y = area.top + (area.Height() - box.height) / 2;
+    const int x = (area.left + (area.Width() - box.width) / 2) * n;
+    const int y = (area.top + (area.Height() - box.height) / 2) * n;
+    const int width = box.width * n, height = box.height * n;
     XSetWindowAttributes attributes{};
     attributes.background_pixel = 0xECECEC;
     attributes.event_mask =
         ExposureMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | StructureNotifyMask;
-    const ::Window xid =
-        XCreateWindow(s.display, s.root, x, y, static_cast<unsigned>(box.width),
-                      static_cast<unsigned>(box.height), 0, CopyFromParent, InputOutput,
-                      CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+    const ::Window xid = XCreateWindow(
+        s.display, s.root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
+        CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     const std::string title(caption);
     XStoreName(s.display, xid, title.c_str());
     XChangeProperty(s.display, xid, s.atoms.netWmName, s.atoms.utf8String, 8, PropModeReplace,
@@ -122,8 +124,8 @@ void DrawBox(SurfaceHandle surface, const BoxLayout& box, MessageBoxIcon icon, b
     sizes->flags = PPosition | PMinSize | PMaxSize;
     sizes->x = x;
     sizes->y = y;
-    sizes->min_width = sizes->max_width = box.width;
-    sizes->min_height = sizes->max_height = box.height;
+    sizes->min_width = sizes->max_width = width;
+    sizes->min_height = sizes->max_height = height;
     XSetWMNormalHints(s.display, xid, sizes);
     XFree(sizes);
     return xid;
@@ -131,6 +133,12 @@ void DrawBox(SurfaceHandle surface, const BoxLayout& box, MessageBoxIcon icon, b
 
 bool Inside(const Rect& r, int x, int y) {
     return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+}
+
+// Whether a click falls on the button; the box is shown at the game's scale.
+bool OnButton(const BoxLayout& box, const XButtonEvent& event) {
+    const int n = State().scale;
+    return Inside(box.button, event.x / n, event.y / n);
 }
 
 bool IsInput(int type) {
@@ -159,9 +167,9 @@ void RunBox(::Window xid, SurfaceHandle surface, Bitmap& pixels, const BoxLayout
                 return;
             }
         } else if (event.type == ButtonPress && event.xbutton.button == Button1) {
-            pressed = Inside(box.button, event.xbutton.x, event.xbutton.y);
+            pressed = OnButton(box, event.xbutton);
         } else if (event.type == ButtonRelease && event.xbutton.button == Button1) {
-            if (pressed && Inside(box.button, event.xbutton.x, event.xbutton.y)) return;
+            if (pressed && OnButton(box, event.xbutton)) return;
             pressed = false;
         } else if (event.type == ClientMessage &&
                    static_cast<Atom>(event.xclient.data.l[0]) == s.atoms.wmDeleteWindow) {

@@ -1,10 +1,10 @@
 // The message queue on the X11 desktop: posted messages and input in order, then Paint for a
 // visible window with an update region when nothing else waits. Waiting blocks on the X
 // connection, so an idle program uses no processor.
-#include <algorithm>
 #include <optional>
 
 #include "platform/clock.h"
+#include "platform/common/message_queue.h"
 #include "platform/messages.h"
 #include "platform/x11/x11_state.h"
 
@@ -14,26 +14,12 @@ namespace {
 
 using x11::State;
 
-// The first visible window, in order of creation, that has something to repaint.
-Window* WindowToPaint() {
-    for (const auto& window : State().windows) {
-        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
-            return window.get();
-        }
-    }
-    return nullptr;
-}
-
-bool MessageWaiting() {
-    return !State().queue.empty() || WindowToPaint() != nullptr;
-}
-
 // Presents, then blocks until a message waits or the due tick comes; the caret blinks on.
 void WaitUntil(std::optional<std::uint32_t> dueTick) {
     if (!State().display) return;
     x11::PresentAll();
     for (;;) {
-        if (MessageWaiting()) return;
+        if (window_model::SomethingWaits()) return;
         int timeout = -1;
         if (dueTick) {
             const std::uint32_t ahead = *dueTick - TickCount();
@@ -41,9 +27,9 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
             if (ahead == 0 || ahead >= 0x80000000u) return;
             timeout = static_cast<int>(ahead);
         }
-        const int blink = x11::MillisecondsToCaretBlink();
-        if (blink >= 0) timeout = timeout < 0 ? blink : std::min(timeout, blink);
+        timeout = x11::WaitTimeout(timeout);
         if (x11::WaitForConnection(timeout)) x11::PumpEvents();
+        x11::RunDueTimers();
         x11::PresentAll();
     }
 }
@@ -53,7 +39,7 @@ void WaitUntil(std::optional<std::uint32_t> dueTick) {
 bool PeekMessage(Message& message) {
     x11::PresentAll();
     x11::PumpEvents();
-    return window_model::PeekNext(WindowToPaint(), message);
+    return window_model::PeekNext(message);
 }
 
 bool GetMessage(Message& message) {
@@ -64,8 +50,7 @@ bool GetMessage(Message& message) {
         }
         WaitForMessage();
     }
-    auto& queue = State().queue;
-    if (!queue.empty()) queue.pop_front();
+    window_model::TakePeeked();
     return message.type != MessageType::Quit;
 }
 
@@ -77,8 +62,18 @@ void WaitForMessage() {
     WaitUntil(std::nullopt);
 }
 
-std::deque<Message>& window_model::MessageQueue() {
+window_model::MessageDeque& window_model::MessageQueue() {
     return State().queue;
+}
+
+// The first visible window, in order of creation, that has something to repaint.
+WindowHandle window_model::WindowToPaint() {
+    for (const auto& window : State().windows) {
+        if (window->visible && !window->destroying && !window->update.IsEmpty()) {
+            return window.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace platform

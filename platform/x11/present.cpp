@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/clock.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
@@ -16,28 +17,42 @@ namespace {
 
 std::uint32_t ServerPixel(const PixelFormat& f, Pixel pixel) {
     const std::uint32_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
+    const std::uint32_t alpha = IsOpaque(pixel) ? f.alphaMask : 0;
     return ((r >> (8 - f.redBits)) << f.redShift) | ((g >> (8 - f.greenBits)) << f.greenShift) |
-           ((b >> (8 - f.blueBits)) << f.blueShift);
+           ((b >> (8 - f.blueBits)) << f.blueShift) | alpha;
 }
 
+// Red and blue change places; green stays, and so does the alpha byte when kept.
+template <std::uint32_t kKept>
 std::uint32_t SwapRedAndBlue(Pixel p) {
-    return ((p & 0xFF) << 16) | (p & 0xFF00) | ((p >> 16) & 0xFF);
+    return ((p & 0xFF) << 16) | (p & kKept) | ((p >> 16) & 0xFF);
+}
+
+// The usual 24-bit visual, or the usual 32-bit one whose top byte is alpha: our own alpha byte
+// (0xFF or 0, with a clear pixel all 0) is the pixel's. Blocks of a fixed size become vector
+// code.
+template <std::uint32_t kKept>
+void SwapRow(const Pixel* __restrict from, std::uint32_t* __restrict to, int width) {
+    constexpr int kBlock = 8;
+    int x = 0;
+    for (; x + kBlock <= width; x += kBlock) {
+        for (int i = 0; i < kBlock; ++i) to[x + i] = SwapRedAndBlue<kKept>(from[x + i]);
+    }
+    for (; x < width; ++x) to[x] = SwapRedAndBlue<kKept>(from[x]);
 }
 
 void ConvertRow(const PixelFormat& f, const Pixel* __restrict from, std::uint32_t* __restrict to,
                 int width) {
-    if (f.redShift == 16 && f.greenShift == 8 && f.blueShift == 0 && f.redBits == 8 &&
-        f.greenBits == 8 && f.blueBits == 8) {
-        // The usual 24-bit visual. Blocks of a fixed size become vector code.
-        constexpr int kBlock = 8;
-        int x = 0;
-        for (; x + kBlock <= width; x += kBlock) {
-            for (int i = 0; i < kBlock; ++i) to[x + i] = SwapRedAndBlue(from[x + i]);
-        }
-        for (; x < width; ++x) to[x] = SwapRedAndBlue(from[x]);
-        return;
+    static_assert(kClearPixel == 0 && kOpaqueBit == 0xFF000000u);
+    switch (f.layout) {
+        case PixelFormat::Layout::Usual:
+            return SwapRow<0x0000FF00u>(from, to, width);
+        case PixelFormat::Layout::UsualWithAlpha:
+            return SwapRow<0xFF00FF00u>(from, to, width);
+        case PixelFormat::Layout::Other:
+            for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
+            return;
     }
-    for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
 }
 
 // Bit i tells whether pixel i (of at most 64) is opaque. The alpha byte is 0 or 0xFF, so its
@@ -81,32 +96,6 @@ Rows RowsToRefresh(const Window& window, bool everything, bool caretChanged,
     return rows;
 }
 
-// Converts the rows of the buffer (with the caret over it) into the window's image and
-// returns the box of the rows that differ from what it held: all of them when everything is
-// asked for (the image holds nothing yet).
-Rect RefreshImage(Window& window, Rows rows, bool everything) {
-    auto& s = State();
-    const Bitmap& buffer = *window.buffer;
-    const int width = buffer.width;
-    const Rect block = CaretBlock(window);
-    std::vector<std::uint32_t>& row = s.rowScratch;
-    row.resize(static_cast<std::size_t>(width));
-    const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
-    int first = rows.bottom, last = rows.top;  // the rows that differ: [first, last)
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        ConvertRow(s.format, buffer.Row(y), row.data(), width);
-        DrawCaretRow(window, block, y, row.data());
-        std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * width;
-        if (!everything && std::memcmp(shown, row.data(), rowBytes) == 0) continue;
-        std::memcpy(shown, row.data(), rowBytes);
-        first = std::min(first, y);
-        last = y + 1;
-    }
-    // Whole rows: through shared memory a wider upload costs this program nothing, while
-    // scanning each row for where its change starts and ends did.
-    return Rect{0, first, width, last};
-}
-
 // The bytes of a word least significant first, as the server reads a bitmap of ours.
 std::uint64_t LittleEndian(std::uint64_t word) {
     if constexpr (std::endian::native == std::endian::little) return word;
@@ -115,29 +104,67 @@ std::uint64_t LittleEndian(std::uint64_t word) {
     return swapped;
 }
 
-// The opaque pixels as bits, row after row (the bounding shape's bitmap), brought up to date
-// for the rows (all of them when everything is asked for); true when they differ from those
-// sent last.
-bool OpacityChanged(Window& window, Rows rows, bool everything) {
-    const Bitmap& buffer = *window.buffer;
-    const int width = buffer.width;
+// Brings the shape's bits up to date for one screen row (and the scale - 1 rows below it,
+// which are the same): true when they differ from those sent last.
+bool RefreshOpacityRow(Window& window, const Pixel* row, int width, int screenRow, int scale) {
     const std::size_t words = (static_cast<std::size_t>(width) + 63) / 64;
-    std::vector<std::uint64_t>& bits = window.opacity;
-    if (everything) {
-        bits.assign(words * static_cast<std::size_t>(buffer.height), 0);
-        rows = Rows{0, buffer.height};
+    std::uint64_t* bits = window.opacity.data() + words * static_cast<std::size_t>(screenRow);
+    bool differs = false;
+    std::uint64_t* word = bits;
+    for (int x = 0; x < width; x += 64, ++word) {
+        const std::uint64_t now = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
+        differs |= now != *word;
+        *word = now;
     }
-    bool differs = everything;
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const Pixel* row = buffer.Row(y);
-        std::uint64_t* word = bits.data() + words * static_cast<std::size_t>(y);
-        for (int x = 0; x < width; x += 64, ++word) {
-            const std::uint64_t now = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
-            differs |= now != *word;
-            *word = now;
-        }
-    }
+    for (int i = 1; i < scale; ++i) std::copy(bits, bits + words, bits + words * i);
     return differs;
+}
+
+struct Refreshed {
+    Rect area;  // the screen rows that differ from what the image held, whole
+    bool opacityChanged = false;
+};
+
+// Converts the rows of the buffer (with the caret over it, each pixel widened and each row
+// repeated to the scale) into the window's image, and the opaque pixels into the shape's bits.
+// Everything is asked for when the image holds nothing yet: all rows differ then.
+Refreshed RefreshImage(Window& window, Rows rows, bool everything) {
+    auto& s = State();
+    const Bitmap& buffer = *window.buffer;
+    const int n = s.scale, width = window.image.width;
+    const bool shaped = s.shapeAvailable;
+    if (shaped && everything) {
+        window.opacity.assign((static_cast<std::size_t>(width) + 63) / 64 *
+                                  static_cast<std::size_t>(window.image.height),
+                              0);
+    }
+    const Rect block = CaretBlock(window);
+    std::vector<std::uint32_t>& row = s.rowScratch;
+    row.resize(static_cast<std::size_t>(width));
+    if (n > 1) s.widenScratch.resize(static_cast<std::size_t>(width));
+    const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
+    Refreshed refreshed{Rect{}, shaped && everything};
+    int first = rows.bottom, last = rows.top;  // the rows that differ: [first, last)
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const Pixel* pixels = y >= block.top && y < block.bottom
+                                  ? RowWithCaret(window, block, y, s.caretScratch)
+                                  : buffer.Row(y);
+        if (n > 1) {
+            WidenRow(pixels, buffer.width, n, s.widenScratch.data());
+            pixels = s.widenScratch.data();
+        }
+        ConvertRow(window.image.visual->format, pixels, row.data(), width);
+        if (shaped) refreshed.opacityChanged |= RefreshOpacityRow(window, pixels, width, y * n, n);
+        std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * n * width;
+        if (!everything && std::memcmp(shown, row.data(), rowBytes) == 0) continue;
+        for (int i = 0; i < n; ++i) std::memcpy(shown + i * width, row.data(), rowBytes);
+        first = std::min(first, y);
+        last = y + 1;
+    }
+    // Whole rows: through shared memory a wider upload costs this program nothing, while
+    // scanning each row for where its change starts and ends did.
+    refreshed.area = Rect{0, first * n, width, last * n};
+    return refreshed;
 }
 
 void Unmap(Window& window) {
@@ -145,6 +172,8 @@ void Unmap(Window& window) {
     if (!window.mapped) return;
     XUnmapWindow(s.display, window.xid);
     window.mapped = false;
+    // The server ends the grab of a press on a window that goes from the screen.
+    if (s.pointer.window == &window) s.pointer.grabbed = false;
     // The server lets the focus go with the window; it comes back when the window does.
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
 }
@@ -154,40 +183,49 @@ void Unmap(Window& window) {
 void PresentWindow(Window& window) {
     auto& s = State();
     if (!window.visible || window.rect.IsEmpty()) {
-        Unmap(window);
+        if (s.xwayland && window.alpha) {
+            Vanish(window);
+        } else {
+            Unmap(window);
+        }
         return;
     }
     const Rect& r = window.rect;
+    const int n = s.scale, width = r.Width() * n, height = r.Height() * n;
     const std::uint64_t caretKey = CaretKey(window);
     const bool changed = !window.everPresented ||
                          window.buffer->generation != window.presentedGeneration ||
-                         caretKey != window.presentedCaretKey || r.Width() != window.image.width ||
-                         r.Height() != window.image.height;
-    Rect area;
-    bool everything = false;
-    Rows rows;
+                         caretKey != window.presentedCaretKey || width != window.image.width ||
+                         height != window.image.height;
+    Refreshed refreshed;
     if (changed) {
-        const bool laidOut = LayOut(window.image, r.Width(), r.Height());
+        const bool laidOut = LayOut(window.image, width, height);
         const bool newPixmap = EnsurePixmap(window.image, window.xid);
-        everything = laidOut || newPixmap || !window.everPresented;
-        rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey,
-                             window.presentedCaretBlock);
-        area = RefreshImage(window, rows, everything);
-        Upload(window.image, area);
+        const bool everything = laidOut || newPixmap || !window.everPresented;
+        const Rows rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey,
+                                        window.presentedCaretBlock);
+        refreshed = RefreshImage(window, rows, everything);
+        Upload(window.image, refreshed.area);
         window.buffer->changed = Rect{};
     }
     if (r != window.presentedRect) {
-        XMoveResizeWindow(s.display, window.xid, r.left, r.top, static_cast<unsigned>(r.Width()),
-                          static_cast<unsigned>(r.Height()));
+        XMoveResizeWindow(s.display, window.xid, r.left * n, r.top * n,
+                          static_cast<unsigned>(width), static_cast<unsigned>(height));
         window.presentedRect = r;
     }
-    if (changed && s.shapeAvailable && OpacityChanged(window, rows, everything)) {
-        SetShape(window.image, window.xid, window.opacity.data(), r.Width(), r.Height());
+    if (refreshed.opacityChanged) {
+        SetShape(window.image, window.xid, window.opacity.data(), width, height,
+                 ShapeKindOf(window.alpha));
     }
+    const Rect& area = refreshed.area;
     if (!window.mapped) {
         // Mapping paints the whole window from the pixmap.
         XMapWindow(s.display, window.xid);
         window.mapped = true;
+        if (s.xwayland) ScheduleReshows(window);
+    } else if (window.vanished) {
+        XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
+        window.vanished = false;
     } else if (!area.IsEmpty()) {
         XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
                    static_cast<unsigned>(area.Height()), False);
@@ -203,23 +241,40 @@ void PresentWindow(Window& window) {
 void PresentAll() {
     auto& s = State();
     if (!s.display) return;
-    for (const auto& window : s.windows) PresentWindow(*window);
-    if (s.focusToSend && s.focus && s.focus->mapped) {
+    FollowCompositor();
+    for (const auto& window : s.windows) {
+        PresentWindow(*window);
+        if (window->reshowsLeft > 0) ReshowWhenDue(*window);
+    }
+    if (s.focusToSend && s.focus && Shown(*s.focus)) {
         XSetInputFocus(s.display, s.focus->xid, RevertToPointerRoot, CurrentTime);
         s.focusToSend = false;
     }
     FlushIfPending(s.display);
 }
 
-void PutPixels(::Window xid, const Bitmap& bitmap) {
-    std::vector<std::uint32_t> pixels(bitmap.pixels.size());
-    for (int y = 0; y < bitmap.height; ++y) {
-        ConvertRow(State().format, bitmap.Row(y),
-                   pixels.data() + static_cast<std::size_t>(y) * bitmap.width, bitmap.width);
+int MillisecondsToFrameDue() {
+    int due = MillisecondsToCaretBlink();
+    for (const auto& window : State().windows) {
+        const int reshow = MillisecondsToReshow(*window);
+        if (reshow >= 0) due = due < 0 ? reshow : std::min(due, reshow);
     }
-    PutThroughConnection(xid, pixels.data(), bitmap.width, bitmap.height,
-                         Rect{0, 0, bitmap.width, bitmap.height});
-    XFlush(State().display);
+    return due;
+}
+
+void PutPixels(::Window xid, const Bitmap& bitmap) {
+    const auto& s = State();
+    const int n = s.scale, width = bitmap.width * n, height = bitmap.height * n;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    std::vector<Pixel> wide(static_cast<std::size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        WidenRow(bitmap.Row(y / n), bitmap.width, n, wide.data());
+        ConvertRow(s.screenVisual.format, wide.data(),
+                   pixels.data() + static_cast<std::size_t>(y) * width, width);
+    }
+    PutThroughConnection(xid, s.screenVisual, pixels.data(), width, height,
+                         Rect{0, 0, width, height});
+    XFlush(s.display);
 }
 
 }  // namespace platform::x11

@@ -43,8 +43,8 @@ void DropSegment(XShmSegmentInfo& segment) {
 }
 
 // A 32-bit image over our pixels, without copying or allocating anything.
-XImage ImageOver(const std::uint32_t* pixels, int width, int height, XShmSegmentInfo* segment) {
-    const auto& s = State();
+XImage ImageOver(const VisualFormat& visual, const std::uint32_t* pixels, int width, int height,
+                 XShmSegmentInfo* segment) {
     XImage image{};
     image.width = width;
     image.height = height;
@@ -54,22 +54,23 @@ XImage ImageOver(const std::uint32_t* pixels, int width, int height, XShmSegment
     image.bitmap_unit = 32;
     image.bitmap_bit_order = image.byte_order;
     image.bitmap_pad = 32;
-    image.depth = s.depth;
+    image.depth = visual.depth;
     image.bytes_per_line = width * 4;
     image.bits_per_pixel = 32;
-    image.red_mask = s.visual->red_mask;
-    image.green_mask = s.visual->green_mask;
-    image.blue_mask = s.visual->blue_mask;
+    image.red_mask = visual.visual->red_mask;
+    image.green_mask = visual.visual->green_mask;
+    image.blue_mask = visual.visual->blue_mask;
     image.obdata = reinterpret_cast<char*>(segment);
     XInitImage(&image);
     return image;
 }
 
 // Servers whose pixels are not 32 bits wide take them through XPutPixel into their own format.
-void PutConverted(Drawable drawable, const std::uint32_t* pixels, int width, const Rect& area) {
+void PutConverted(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels,
+                  int width, const Rect& area) {
     auto& s = State();
-    XImage* image = XCreateImage(s.display, s.visual, static_cast<unsigned>(s.depth), ZPixmap, 0,
-                                 nullptr, static_cast<unsigned>(area.Width()),
+    XImage* image = XCreateImage(s.display, visual.visual, static_cast<unsigned>(visual.depth),
+                                 ZPixmap, 0, nullptr, static_cast<unsigned>(area.Width()),
                                  static_cast<unsigned>(area.Height()), 32, 0);
     if (!image) return;
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
@@ -82,7 +83,7 @@ void PutConverted(Drawable drawable, const std::uint32_t* pixels, int width, con
                 XPutPixel(image, column, row, from[column]);
             }
         }
-        XPutImage(s.display, drawable, s.gc, image, 0, 0, area.left, area.top,
+        XPutImage(s.display, drawable, visual.gc, image, 0, 0, area.left, area.top,
                   static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
     }
     XDestroyImage(image);
@@ -109,7 +110,7 @@ std::size_t BitmapWords(int width, int height) {
 
 bool ProbeSharedMemory() {
     auto& s = State();
-    if (s.format.bitsPerPixel != 32 || !XShmQueryExtension(s.display)) return false;
+    if (!XShmQueryExtension(s.display)) return false;
     // A remote server answers the query but cannot attach our memory: try it once.
     XShmSegmentInfo probe{};
     XSync(s.display, False);
@@ -147,8 +148,9 @@ bool LayOut(ServerImage& image, int width, int height) {
         // The bitmap follows the pixels, on an 8-byte boundary.
         const std::size_t pixelBytes = (image.pixelCapacity * sizeof(std::uint32_t) + 7) / 8 * 8;
         if (image.shared) DropSegment(image.segment);
+        // Shared pixels are laid out as they are kept: 32 bits each.
         image.shared =
-            State().sharedMemory &&
+            State().sharedMemory && image.visual->format.bitsPerPixel == 32 &&
             CreateSegment(image.segment, pixelBytes + image.bitmapCapacity * sizeof(std::uint64_t));
         if (image.shared) {
             std::vector<std::uint32_t>().swap(image.heap);
@@ -168,7 +170,7 @@ bool LayOut(ServerImage& image, int width, int height) {
 
 bool EnsurePixmap(ServerImage& image, ::Window xid) {
     if (!Grow(image.pixmap, image.pixmapWidth, image.pixmapHeight, xid, image.width, image.height,
-              State().depth)) {
+              image.visual->depth)) {
         return false;
     }
     XSetWindowBackgroundPixmap(State().display, xid, image.pixmap);
@@ -178,27 +180,31 @@ bool EnsurePixmap(ServerImage& image, ::Window xid) {
 void Upload(const ServerImage& image, const Rect& area) {
     if (area.IsEmpty() || !image.pixmap) return;
     if (!image.shared) {
-        PutThroughConnection(image.pixmap, image.pixels, image.width, image.height, area);
+        PutThroughConnection(image.pixmap, *image.visual, image.pixels, image.width, image.height,
+                             area);
         return;
     }
     auto& s = State();
     XShmSegmentInfo segment = image.segment;
-    XImage whole = ImageOver(image.pixels, image.width, image.height, &segment);
-    XShmPutImage(s.display, image.pixmap, s.gc, &whole, area.left, area.top, area.left, area.top,
-                 static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()), False);
+    XImage whole = ImageOver(*image.visual, image.pixels, image.width, image.height, &segment);
+    XShmPutImage(s.display, image.pixmap, image.visual->gc, &whole, area.left, area.top, area.left,
+                 area.top, static_cast<unsigned>(area.Width()),
+                 static_cast<unsigned>(area.Height()), False);
 }
 
-void PutThroughConnection(Drawable drawable, const std::uint32_t* pixels, int width, int height,
-                          const Rect& area) {
+void PutThroughConnection(Drawable drawable, const VisualFormat& visual,
+                          const std::uint32_t* pixels, int width, int height, const Rect& area) {
     auto& s = State();
     if (area.IsEmpty()) return;
-    if (s.format.bitsPerPixel != 32) return PutConverted(drawable, pixels, width, area);
-    XImage whole = ImageOver(pixels, width, height, nullptr);
-    XPutImage(s.display, drawable, s.gc, &whole, area.left, area.top, area.left, area.top,
+    if (visual.format.bitsPerPixel != 32)
+        return PutConverted(drawable, visual, pixels, width, area);
+    XImage whole = ImageOver(visual, pixels, width, height, nullptr);
+    XPutImage(s.display, drawable, visual.gc, &whole, area.left, area.top, area.left, area.top,
               static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
 }
 
-void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height) {
+void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height,
+              int kind) {
     auto& s = State();
     Grow(image.mask, image.maskWidth, image.maskHeight, xid, width, height, 1);
     // Described as a whole number of words wide, so that the server steps rows as we do.
@@ -227,7 +233,7 @@ void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int w
         XPutImage(s.display, image.mask, s.maskGc, &bitmap, 0, 0, 0, 0,
                   static_cast<unsigned>(width), static_cast<unsigned>(height));
     }
-    XShapeCombineMask(s.display, xid, ShapeBounding, 0, 0, image.mask, ShapeSet);
+    XShapeCombineMask(s.display, xid, kind, 0, 0, image.mask, ShapeSet);
 }
 
 void ReleaseImage(ServerImage& image) {
@@ -235,7 +241,9 @@ void ReleaseImage(ServerImage& image) {
     if (image.shared) DropSegment(image.segment);
     if (image.pixmap && s.display) XFreePixmap(s.display, image.pixmap);
     if (image.mask && s.display) XFreePixmap(s.display, image.mask);
+    const VisualFormat* visual = image.visual;
     image = ServerImage{};
+    image.visual = visual;
 }
 
 }  // namespace platform::x11

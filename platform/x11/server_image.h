@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/x11/visual_format.h"
 #include "platform/x11/xlib.h"
 
 namespace platform::x11 {
 
 struct ServerImage {
-    std::uint32_t* pixels = nullptr;  // width * height, row after row
+    const VisualFormat* visual = nullptr;  // the window's, which the pixels are in
+    std::uint32_t* pixels = nullptr;       // width * height, row after row
     int width = 0, height = 0;
     // The storage: a shared memory segment the server reads directly (the pixels, then the
     // shape's bitmap), or our own heap. It only grows.
@@ -40,12 +42,15 @@ bool LayOut(ServerImage& image, int width, int height);
 bool EnsurePixmap(ServerImage& image, ::Window xid);
 // Sends a part of the pixels to the pixmap.
 void Upload(const ServerImage& image, const Rect& area);
-// Sends a part of pixels laid out width wide to any drawable, through the connection.
-void PutThroughConnection(Drawable drawable, const std::uint32_t* pixels, int width, int height,
-                          const Rect& area);
-// Makes the bounding shape the set bits: rows of 64-bit words, least significant bit and
-// byte first.
-void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height);
+// Sends a part of pixels laid out width wide to any drawable of the visual, through the
+// connection.
+void PutThroughConnection(Drawable drawable, const VisualFormat& visual,
+                          const std::uint32_t* pixels, int width, int height, const Rect& area);
+// Makes the shape of this kind (ShapeBounding or ShapeInput) the set bits: rows of 64-bit words,
+// least significant bit and byte first.
+void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height,
+              int kind);
+// Lets go of everything on the server and of the pixels; the visual stays.
 void ReleaseImage(ServerImage& image);
 
 }  // namespace platform::x11

@@ -64,8 +64,15 @@ void SetIcon(::Window xid, const std::string& iconResource) {
 
 }  // namespace
 
-::Window CreateServerWindow(const Window& window, const std::string& iconResource) {
+Rect PlaceAtCreation(const Rect& rect) {
+    return Rect{rect.left, rect.top, rect.left + std::max(1, rect.Width()),
+                rect.top + std::max(1, rect.Height())};
+}
+
+bool CreateServerWindow(Window& window, const std::string& iconResource) {
     auto& s = State();
+    const VisualFormat& look = WindowVisual();
+    const bool alpha = &look == &s.alphaVisual;
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
     // Until the first frame gives it a pixmap, the server paints no background of its own.
@@ -73,25 +80,48 @@ void SetIcon(::Window xid, const std::string& iconResource) {
     attributes.border_pixel = 0;
     attributes.event_mask = kEvents;
     attributes.bit_gravity = NorthWestGravity;
-    const unsigned long mask =
-        CWOverrideRedirect | CWBackPixmap | CWBorderPixel | CWEventMask | CWBitGravity;
+    attributes.colormap = look.colormap;
+    const unsigned long mask = CWOverrideRedirect | CWBackPixmap | CWBorderPixel | CWEventMask |
+                               CWBitGravity | (look.colormap ? CWColormap : 0);
     // X has no empty windows: a collapsed one stays unmapped until it has a size again.
-    const int width = std::max(1, window.rect.Width()), height = std::max(1, window.rect.Height());
-    const ::Window xid =
-        XCreateWindow(s.display, s.root, window.rect.left, window.rect.top,
-                      static_cast<unsigned>(width), static_cast<unsigned>(height), 0,
-                      CopyFromParent, InputOutput, CopyFromParent, mask, &attributes);
-    if (!xid) return 0;
+    const Rect place = PlaceAtCreation(window.rect);
+    const int n = s.scale;
+    const ::Window xid = XCreateWindow(s.display, s.root, place.left * n, place.top * n,
+                                       static_cast<unsigned>(place.Width() * n),
+                                       static_cast<unsigned>(place.Height() * n), 0, look.depth,
+                                       InputOutput, look.visual, mask, &attributes);
+    if (!xid) return false;
     SetTitle(xid, window.title);
     SetClassAndType(xid, window.toolWindow);
     SetIcon(xid, iconResource);
     if (s.shapeAvailable) {
-        // Clear until something is drawn.
-        XShapeCombineRectangles(s.display, xid, ShapeBounding, 0, 0, nullptr, 0, ShapeSet,
+        // Clear until something is drawn: nothing shown, or nothing that takes input.
+        XShapeCombineRectangles(s.display, xid, ShapeKindOf(alpha), 0, 0, nullptr, 0, ShapeSet,
                                 YXBanded);
     }
     if (s.cursorShown) XDefineCursor(s.display, xid, s.cursorShown);
-    return xid;
+    window.xid = xid;
+    window.alpha = alpha;
+    window.image.visual = &look;
+    return true;
+}
+
+void RemakeServerWindow(Window& window) {
+    auto& s = State();
+    const ::Window old = window.xid;
+    const auto found = s.classes.find(window.className);
+    ReleaseImage(window.image);
+    window.opacity.clear();
+    window.mapped = false;
+    window.vanished = false;
+    window.everPresented = false;
+    if (!CreateServerWindow(window, found == s.classes.end() ? "" : found->second.iconResource)) {
+        return;
+    }
+    window.presentedRect = PlaceAtCreation(window.rect);
+    XDestroyWindow(s.display, old);
+    // The focus went with the old window; the frame that maps the new one gives it back.
+    if (s.focus == &window) s.focusToSend = true;
 }
 
 }  // namespace platform::x11

@@ -8,7 +8,13 @@
 namespace platform::x11 {
 
 // An unmapped override-redirect window with WM_CLASS, a window type, the title and the icon
-// of its class; 0 when the server refuses it.
-::Window CreateServerWindow(const Window& window, const std::string& iconResource);
+// of its class, made with the visual windows get now (its id, visual and kind are noted in the
+// window); false when the server refuses it.
+bool CreateServerWindow(Window& window, const std::string& iconResource);
+// Makes the window anew on the server with the visual windows get now, keeping everything of
+// the program's: the next frame shows its pixels again and gives back the focus it held.
+void RemakeServerWindow(Window& window);
+// The place the server was told of when a window was made (X has no empty windows).
+Rect PlaceAtCreation(const Rect& rect);
 
 }  // namespace platform::x11

@@ -7,11 +7,11 @@ namespace platform {
 SurfaceHandle GetWindowSurface(WindowHandle handle) {
     Window* window = x11::LiveWindow(handle);
     if (!window) return nullptr;
-    return NewTargetSurface(window->buffer, window);
+    return window_model::LendSurface(*window, window);
 }
 
-void ReleaseWindowSurface(WindowHandle, SurfaceHandle surface) {
-    DeleteSurface(surface);
+void ReleaseWindowSurface(WindowHandle handle, SurfaceHandle surface) {
+    window_model::TakeBackSurface(x11::LiveWindow(handle), surface);
 }
 
 }  // namespace platform

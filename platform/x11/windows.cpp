@@ -18,8 +18,10 @@ void Forget(Window* window) {
     window_model::DropMessagesOf(window);
     if (s.focus == window) s.focus = nullptr;
     if (s.caret.window == window) s.caret = {};
+    if (s.pointer.window == window) s.pointer = {};
     x11::ReleaseImage(window->image);
     XDestroyWindow(s.display, window->xid);
+    window_model::DropSurface(*window);
     window_model::FreeBuffer(window->buffer);
     std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
 }
@@ -40,14 +42,11 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     if (found == s.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
     window_model::InitWindow(*window, request, found->second.procedure);
-    window->xid = x11::CreateServerWindow(*window, found->second.iconResource);
-    if (!window->xid) {
+    if (!x11::CreateServerWindow(*window, found->second.iconResource)) {
         window_model::FreeBuffer(window->buffer);
         return nullptr;
     }
-    const Rect& r = window->rect;
-    window->presentedRect =
-        Rect{r.left, r.top, r.left + std::max(1, r.Width()), r.top + std::max(1, r.Height())};
+    window->presentedRect = x11::PlaceAtCreation(window->rect);
     Window* handle = window.get();
     s.windows.push_back(std::move(window));
     s.zOrder.push_back(handle);
@@ -134,8 +133,7 @@ void MoveFocus(Window* window) {
     Window* old = s.focus;
     s.focus = window;
     s.focusToSend = window != nullptr;
-    if (old) Enqueue(Message{old, MessageType::KillFocus});
-    if (window) Enqueue(Message{window, MessageType::SetFocus});
+    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::x11

@@ -2,22 +2,29 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
 #include "platform/window.h"
 #include "platform/x11/server_image.h"
+#include "platform/x11/visual_format.h"
 #include "platform/x11/xlib.h"
 
 namespace platform {
 
 struct Window : WindowModel {
     ::Window xid = 0;
+    bool alpha = false;  // made with the visual with alpha: its clear pixels are transparent
+    // Under Xwayland a window just mapped is shown again a little later, this many times more;
+    // and a window that goes away stays mapped, a clear pixel taking no input.
+    int reshowsLeft = 0;
+    std::uint32_t reshowTick = 0;
+    bool vanished = false;
 
     // What the X server shows now, so a frame sends only what changed.
     Rect presentedRect;
@@ -26,7 +33,7 @@ struct Window : WindowModel {
     std::uint64_t presentedGeneration = 0;
     std::uint64_t presentedCaretKey = 0;
     Rect presentedCaretBlock;
-    std::vector<std::uint64_t> opacity;  // the bounding shape sent last, one bit a pixel
+    std::vector<std::uint64_t> opacity;  // the shape sent last, one bit a screen pixel
     x11::ServerImage image;              // the pixels sent last, in the server's format
 };
 
@@ -39,18 +46,10 @@ struct Cursor {
 namespace platform::x11 {
 
 struct Atoms {
-    Atom clipboard, targets, utf8String, text, wmClass, netWmName, netWmIcon, netWmWindowType,
-        netWmWindowTypeDock, netWmWindowTypeDialog, comptonShadow, netWmState,
-        netWmStateSkipTaskbar, netWorkarea, netCurrentDesktop, wmProtocols, wmDeleteWindow,
-        property;
-};
-
-// How a colour becomes a pixel value of the server's TrueColor visual.
-struct PixelFormat {
-    int bitsPerPixel = 32;
-    int redShift = 16, greenShift = 8, blueShift = 0;
-    int redBits = 8, greenBits = 8, blueBits = 8;
-    std::uint32_t colorMask = 0xFFFFFF;  // every colour bit, to invert a pixel
+    Atom clipboard, targets, utf8String, text, multiple, timestamp, atomPair, clipboardManager,
+        saveTargets, wmClass, netWmName, netWmIcon, netWmWindowType, netWmWindowTypeDock,
+        netWmWindowTypeDialog, comptonShadow, netWmState, netWmStateSkipTaskbar, netWorkarea,
+        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
 };
 
 struct CaretState {
@@ -60,20 +59,37 @@ struct CaretState {
     std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
 };
 
+// Where the pointer is, from the events of a press on one of our windows until every button is
+// up again: the server sends us every motion then (the press's implicit grab), so asking it for
+// the position, a round trip, is not needed.
+struct PointerTrack {
+    bool grabbed = false;
+    Window* window = nullptr;  // the window the press went to
+    int x = 0, y = 0;          // on the game's desktop (root coordinates at its scale)
+};
+
 struct DesktopState {
     Display* display = nullptr;
     int screen = 0;
     ::Window root = 0;
-    Visual* visual = nullptr;
-    int depth = 24;
-    GC gc = nullptr;
-    GC maskGc = nullptr;  // for the bitmaps of bounding shapes
+    VisualFormat screenVisual;  // the screen's own: windows cut to their opaque pixels
+    VisualFormat alphaVisual;   // 32 bits with alpha, for compositors; no visual when none
+    GC maskGc = nullptr;        // for the bitmaps of shapes
     bool shapeAvailable = false;
+    bool inputShapes = false;    // the shape extension can shape input alone
     bool sharedMemory = false;   // images reach the server through shared memory
     bool sharedBitmaps = false;  // and so do the bitmaps of shapes
-    PixelFormat format;
     Atoms atoms{};
-    ::Window helper = 0;  // an unmapped window that owns the clipboard
+    // Screen pixels per desktop pixel: the game sees a desktop this many times smaller.
+    int scale = 1;
+
+    // Whether our windows should be made with alpha: a compositor runs or the server is
+    // Xwayland. Windows made otherwise are made anew at the next frame.
+    bool alphaWanted = false;
+    bool xwayland = false;
+    Atom compositorSelection = 0;  // _NET_WM_CM_S<screen>
+    int fixesEventBase = -1;       // XFixes tells of the selection's owners; -1 without it
+    ::Window helper = 0;           // an unmapped window that owns the clipboard
 
     std::map<std::string, WindowClass, std::less<>> classes;
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
@@ -81,14 +97,16 @@ struct DesktopState {
     Window* focus = nullptr;
     bool focusToSend = false;      // the server has not been told of the focus yet
     bool serverFocusOurs = false;  // the server's focus is on one of our windows
-    std::deque<Message> queue;
+    window_model::MessageDeque queue{window_model::MessageStorage()};
 
     ::Cursor cursorShown = 0;  // defined on our windows
     CursorHandle cursor = nullptr;
     CaretState caret;
+    PointerTrack pointer;
 
     std::string clipboardText;
     bool clipboardOwned = false;
+    Time clipboardTime = CurrentTime;  // when we took the clipboard
     Time lastEventTime = CurrentTime;
     // The request about to be sent when the connection was last read: writing may read what
     // the server sent meanwhile into Xlib, where waiting on the socket cannot see it.
@@ -102,6 +120,7 @@ struct DesktopState {
 
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch;
+    std::vector<Pixel> caretScratch, widenScratch;
     std::vector<Pixel> relocateScratch;
 };
 
@@ -130,18 +149,65 @@ void HandleEvent(XEvent& event);
 bool WaitForConnection(int timeoutMs);
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();
+// Milliseconds until the sound device is next looked at for closing; -1 while it is closed.
+int MillisecondsToSoundCheck();
+// Closes the sound device (and its threads) once the sound queued last has been heard.
+void CloseSoundWhenHeard();
+// The soonest of the backend's own timers (the caret, the sound device), -1 for none, and
+// running those that are due; every wait of the backend wakes for them.
+int WaitTimeout(int timeoutMs);
+void RunDueTimers();
+// Milliseconds until a frame is due although the program draws nothing (the caret blinks, a
+// window is shown again); -1 when none is.
+int MillisecondsToFrameDue();
+
+// Under Xwayland: a window just mapped is shown again later (milliseconds until then, -1 for
+// none); a window that goes away vanishes instead of being unmapped.
+void ScheduleReshows(Window& window);
+int MillisecondsToReshow(const Window& window);
+void ReshowWhenDue(Window& window);
+void Vanish(Window& window);
+// Mapped and not vanished.
+bool Shown(const Window& window);
 // The caret's part in a window's looks: changes whenever the presented block must change.
 std::uint64_t CaretKey(const Window& window);
 // The block as shown now in the window, empty while it is not.
 Rect CaretBlock(const Window& window);
-// Inverts the opaque pixels of one row (server pixels, y of the window) under the block.
-void DrawCaretRow(const Window& window, const Rect& block, int y, std::uint32_t* row);
+// Row y of the window's pixels with the opaque ones under the block inverted (in the scratch
+// storage), or the row itself where the block does not reach.
+const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,
+                          std::vector<Pixel>& scratch);
+
+// The screen's visual, and the 32-bit visual with alpha (no visual when the server has none).
+VisualFormat ScreenVisual();
+VisualFormat AlphaVisual();
+// The visual new windows get now: with alpha while a compositor runs, else the screen's.
+const VisualFormat& WindowVisual();
+// What a window's opaque pixels shape: all it shows, or (with alpha) the input it takes.
+int ShapeKindOf(bool alpha);
+// Looks for a compositor (and Xwayland) at start and asks to hear when compositors come and go.
+void WatchCompositor();
+// Notes a change of compositor; false for any other event.
+bool HandleCompositorEvent(const XEvent& event);
+// Makes every window anew whose visual no longer suits the desktop; part of each frame.
+void FollowCompositor();
+
+// The scale at start: TOSSAROO_SCALE when set to 1, 2 or 3, else Xft.dpi / 96 rounded (1..3).
+int ReadScale(Display* display);
+// A screen coordinate on the game's desktop (rounded down), and a screen area's part that
+// lies on whole desktop pixels.
+int DesktopCoordinate(int screen);
+Rect DesktopArea(const Rect& screen);
+// Copies pixels n times wider: each pixel n times side by side.
+void WidenRow(const Pixel* from, int width, int n, Pixel* to);
 
 // Keys: the virtual-key number of an X key event (0 for none) and its characters.
 std::uint32_t VirtualKeyOf(XKeyEvent& event);
 
 // The clipboard's part of the event handling.
 void AnswerSelectionRequest(const XSelectionRequestEvent& request);
+// At exit: hands the clipboard's text to a clipboard manager, when one runs and we own it.
+void HandClipboardToManager();
 // A later copy's request to come to the front, answered; false when the request is not one.
 bool AnswerFrontRequest(const XSelectionRequestEvent& request);
 // Tells the requestor where the converted selection is (0: refused).

@@ -11,13 +11,14 @@ using play_test::LaunchBall;
 using play_test::PlayTest;
 namespace vd = platform::virtual_desktop;
 
-// Drags (from a ball resting at column 50) found to drop through the default hoop.
+// Drags from a ball resting at a column, found to drop through the default hoop. The release
+// point is the last drag frame before the button went up.
 struct Shot {
-    int dx, dy;
+    int column, dx, dy;
 };
-constexpr Shot kCleanThree{210, -310};     // released at (300, row 381), nothing but net
-constexpr Shot kCleanTwo{280, -210};       // released at (376, row 489)
-constexpr Shot kOnTheZoneLine{200, -320};  // released at row 370, the horizontal line itself
+constexpr Shot kCleanThree{50, 204, -348};     // released at (263, row 393), nothing but net
+constexpr Shot kCleanTwo{150, 236, -240};      // released at (393, row 492), nothing but net
+constexpr Shot kOnTheZoneLine{50, 195, -372};  // released at row 370, the horizontal line itself
 
 class NarrowScreenTest : public PlayTest {
   protected:
@@ -103,7 +104,7 @@ TEST_F(BasketTest, ZoneLinesShowAsStripsOnTheHeldBall) {
 
 TEST_F(BasketTest, CleanThreePointerScoresThreeAndShowsTheAllNetMessage) {
     StartPlay();
-    ThrowFromFloor(50, kCleanThree.dx, kCleanThree.dy);
+    ThrowFromFloor(kCleanThree.column, kCleanThree.dx, kCleanThree.dy);
     std::uint32_t swishStart = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -137,7 +138,7 @@ TEST_F(BasketTest, ShotsScoreByTheirReleasePoint) {
     } cases[] = {{kCleanTwo, 2}, {kOnTheZoneLine, 0}, {kCleanThree, 3}};
     for (const auto& c : cases) {
         StartPlay();
-        ThrowFromFloor(50, c.shot.dx, c.shot.dy);
+        ThrowFromFloor(c.shot.column, c.shot.dx, c.shot.dy);
         ASSERT_TRUE(RunUntil([] { return Game.basketMade == 1; }, 3000)) << c.points;
         EXPECT_EQ(Player1Name.Score, c.points);
         EXPECT_EQ(Game.basketMade, 1) << "stays set in free shooting";
@@ -148,7 +149,7 @@ TEST_F(BasketTest, SwishRunsTheSameSilentlyWithSoundOff) {
     StartPlay();
     Options.sound = 0;
     Game.mode = 1;
-    ThrowFromFloor(50, kCleanThree.dx, kCleanThree.dy);
+    ThrowFromFloor(kCleanThree.column, kCleanThree.dx, kCleanThree.dy);
     std::uint32_t swishStart = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
@@ -165,7 +166,7 @@ TEST_F(BasketTest, SwishRunsTheSameSilentlyWithSoundOff) {
 TEST_F(BasketTest, CleanThreePointerCheersInATimedGame) {
     StartPlay();
     Game.mode = 1;
-    ThrowFromFloor(50, kCleanThree.dx, kCleanThree.dy);
+    ThrowFromFloor(kCleanThree.column, kCleanThree.dx, kCleanThree.dy);
     ASSERT_TRUE(RunUntil([] { return Game.basketMade == 1; }, 3000));
     EXPECT_EQ(Player1Name.Score, 3);
     EXPECT_TRUE(play_test::SoundsAvailable());

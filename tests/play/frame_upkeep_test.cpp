@@ -22,6 +22,32 @@ TEST_F(FrameUpkeepTest, ClockCountsSecondsOnlyInTheTimedGames) {
     }
 }
 
+// At rest the frames in which nothing falls due are slept through, and the ticker keeps the
+// pace it has with a frame every 15 ms: a step every fourth frame, 60 ms apart.
+TEST_F(FrameUpkeepTest, RestingBallSleepsBetweenTheStepsThatFallDue) {
+    StartPlay();
+    LaunchBall(300, Court.bottom - Ball.size, 0.0f, 0.0f);
+    RunFor(200);
+    ASSERT_EQ(Ball.atRest, 1);
+    const int stepsBefore = Ticker.visibleWidth + Ticker.sourceX;
+    const std::uint64_t passesBefore = Passes();
+    RunFor(3000);
+    EXPECT_EQ(Ticker.visibleWidth + Ticker.sourceX - stepsBefore, 50) << "ticker steps";
+    EXPECT_LE(Passes() - passesBefore, 50u + 4u) << "a pass for each step and clock second";
+}
+
+TEST_F(FrameUpkeepTest, MessageToARestingBallIsTakenAtTheNextFrameOfTheGrid) {
+    StartPlay();
+    LaunchBall(300, Court.bottom - Ball.size, 0.0f, 0.0f);
+    RunFor(200);
+    ASSERT_EQ(Ball.atRest, 1);
+    const std::uint32_t gridStart = vd::Now();
+    vd::ScheduleMouseMove(gridStart + 3, 300 + Ball.size / 2, Ball.winY + Ball.size / 2);
+    vd::ScheduleLeftDown(gridStart + 7);
+    ASSERT_TRUE(RunUntil([] { return Ball.held == 1; }, 100));
+    EXPECT_EQ(Ball.sampleT[0], gridStart + 15) << "the first drag frame starts on the grid";
+}
+
 TEST_F(FrameUpkeepTest, DisturbedRestingBallIsRedrawnOverAFreshDesktop) {
     StartPlay();
     LaunchBall(300, Court.bottom - Ball.size, 0.0f, 0.0f);

@@ -1,8 +1,9 @@
 // The player's hands on the ball: grab, drag with its clamping, the measured throw, the release
-// onto the rim, the hide key and the menu.
+// onto the rim, the cursor, the hide key and the menu.
 #include <cmath>
 
 #include "physics/basket.h"
+#include "platform/cursor.h"
 #include "shell/ball_input.h"
 #include "tests/play/play_setup.h"
 
@@ -58,6 +59,64 @@ TEST_F(InputTest, ThrowSpeedIsMeasuredFromTheDragAndClampedToTheBallSpeed) {
         EXPECT_EQ(Ball.releaseX, Ball.sampleX[0] + Ball.grabOffset);
         EXPECT_EQ(Ball.releaseY, Court.bottom - (Ball.sampleY[0] + Ball.grabOffset));
     }
+}
+
+// A flick at 1 px/ms to the right and up, the button going up at any moment of a frame: the
+// release is handled in the first frame after it, so the throw measures four intervals of the
+// moving hand (the full speed, 6 x 85 x 1 px/ms) and the release point is the hand's place at
+// the last drag frame before the button went up.
+TEST_F(InputTest, AFlickThrowsAtTheHandsSpeedFromTheLastFrameBeforeTheRelease) {
+    constexpr std::uint32_t kFrameMs = 15;
+    const struct {
+        const char* name;
+        int movesOnMs;  // how long the hand goes on after the button is up
+    } hands[] = {{"the hand stops as the button goes up", 0},
+                 {"the hand moves on after the button is up", 100}};
+    for (const auto& hand : hands) {
+        for (std::uint32_t phase = 0; phase < kFrameMs; ++phase) {
+            SCOPED_TRACE(testing::Message() << hand.name << ", " << phase << " ms into a frame");
+            StartPlay();
+            RestBallOnFloor(100);
+            const platform::Point from = BallCentre();
+            const std::uint32_t start = vd::Now() + 10 + phase;
+            const std::uint32_t release = start + 200;
+            vd::ScheduleMouseMove(start - 5, from.x, from.y);
+            vd::ScheduleLeftDown(start);
+            for (int ms = 1; ms <= 200 + hand.movesOnMs; ++ms) {
+                vd::ScheduleMouseMove(start + ms, from.x + ms, from.y - ms);
+            }
+            vd::ScheduleLeftUp(release);
+            ASSERT_TRUE(RunUntil([] { return Ball.held == 1; }, 100));
+            ASSERT_TRUE(RunUntil([] { return Ball.held == 0; }, 500));
+            EXPECT_LT(Ball.t0x - release, kFrameMs)
+                << "thrown in the first frame after the release";
+            EXPECT_NEAR(Ball.vx0, 510.0f, 0.5f);
+            EXPECT_NEAR(Ball.vy0, 510.0f, 0.5f);
+            const int handAtRelease = from.x + 200;
+            EXPECT_LT(Ball.releaseX, handAtRelease);
+            EXPECT_GE(Ball.releaseX, handAtRelease - static_cast<int>(kFrameMs));
+        }
+    }
+}
+
+// The desktop asks for the cursor with every move: the ball answers with the game's glove,
+// the main menu opened on it with the arrow.
+TEST_F(InputTest, ThePointerShowsTheGloveOverTheBallAndTheArrowOverTheMenu) {
+    StartPlay();
+    RestBallOnFloor(400);
+    platform::SetCursor(platform::StandardArrowCursor());
+    const platform::Point ball = BallCentre();
+    vd::ScheduleMouseMove(vd::Now() + 5, ball.x, ball.y);
+    RunFor(50);
+    EXPECT_EQ(vd::CursorName(platform::CurrentCursor()), "TOSSAROO");
+    vd::ScheduleRightDown(vd::Now() + 5);
+    vd::ScheduleRightUp(vd::Now() + 6);
+    ASSERT_TRUE(RunUntil([] { return MenuState.menuOpen == 1; }, 100));
+    RunFor(500);  // the panel is placed
+    const platform::Rect panel = platform::WindowRect(Windows.ball);
+    vd::ScheduleMouseMove(vd::Now() + 5, panel.left + 80, panel.top + 150);
+    RunFor(50);
+    EXPECT_EQ(vd::CursorName(platform::CurrentCursor()), "arrow");
 }
 
 TEST_F(InputTest, ThrowWithSamplesSpanningNoTimeDropsTheBall) {

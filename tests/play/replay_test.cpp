@@ -14,8 +14,8 @@ struct Throw {
 
 // Baskets from the three-point and two-point zones, a rebound from the backboard, a lob onto
 // the rim, a throw to the left edge and one that never leaves the floor area.
-constexpr Throw kSession[] = {{210, -310}, {-600, -150}, {330, -300},  {-700, -250},
-                              {150, -80},  {500, -420},  {-200, -400}, {280, -210}};
+constexpr Throw kSession[] = {{204, -348}, {-600, -150}, {330, -300},  {-700, -250},
+                              {150, -80},  {500, -420},  {-200, -400}, {114, -328}};
 
 class ReplayTest : public PlayTest {
   protected:
@@ -41,13 +41,15 @@ TEST_F(ReplayTest, SessionEndsAsRecorded) {
     RunFor(100);
     const std::uint64_t framesBefore = Passes();
     for (const Throw& t : kSession) ThrowFromWhereItRests(t);
-    const std::uint64_t frames = Passes() - framesBefore;  // one frame of play per pass
-    EXPECT_EQ(Player1Name.Score, 3);
-    EXPECT_EQ(Ball.winX, 195);
+    // One frame of play per pass; a resting ball sleeps through the frames that have nothing
+    // to do, so the ticks hold the timing and this counts the frames that ran.
+    const std::uint64_t frames = Passes() - framesBefore;
+    EXPECT_EQ(Player1Name.Score, 5);
+    EXPECT_EQ(Ball.winX, 922);
     EXPECT_EQ(Ball.winY, 688);
     EXPECT_EQ(Ball.atRest, 1);
-    EXPECT_EQ(frames, 4702u) << "frames drawn";
-    EXPECT_EQ(vd::Now(), 72905u);
+    EXPECT_EQ(frames, 5305u) << "frames run";
+    EXPECT_EQ(vd::Now(), 82855u);
 }
 
 }  // namespace

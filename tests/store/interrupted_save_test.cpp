@@ -1,6 +1,7 @@
 // The game's own saves, interrupted at every byte: the old file stays whole.
 #include <gtest/gtest.h>
 
+#include "state/records.h"
 #include "store/options_file.h"
 #include "store/score_file.h"
 #include "tests/store/store_fixture.h"
@@ -32,6 +33,27 @@ TEST_F(InterruptedSaveTest, HighScoreSaveNeverLeavesAHalfFile) {
     ResetAllRecords();
     ReadScoreFile();
     EXPECT_EQ(HighScoreTable.clockList[0].Score, 50);
+}
+
+// Keeping a damaged file's copy, stopped at any byte: the damaged file and the earlier copy
+// stay whole, and the damaged file is not replaced without its copy.
+TEST_F(InterruptedSaveTest, KeepingADamagedFileNeverLeavesAHalfFile) {
+    const Bytes damaged(700, '7');
+    const Bytes earlier(900, 'e');
+    PutFile(kScoreFileName, damaged);
+    PutFile("Serocs.dat.damaged", earlier);
+    for (std::size_t n = 0; n <= damaged.size(); n += 3) {
+        InterruptSavesAfter(n, n % 2 == 0 ? Interruption::Failure : Interruption::Crash);
+        Files = {};
+        ReadScoreFile();
+        ASSERT_EQ(FileBytes(kScoreFileName), damaged) << n;
+        ASSERT_EQ(FileBytes("Serocs.dat.damaged"), earlier) << n;
+    }
+    InterruptSavesAfter(std::nullopt);
+    Files = {};
+    ReadScoreFile();
+    EXPECT_EQ(FileBytes("Serocs.dat.damaged"), damaged);
+    EXPECT_EQ(FileBytes(kScoreFileName), ScoreFileBytes());
 }
 
 TEST_F(InterruptedSaveTest, OptionsSaveNeverLeavesAHalfFile) {

@@ -48,15 +48,13 @@ TEST(NumberFieldTest, ParsesLeadingDigitsAfterBlanksAndSign) {
     const struct {
         const char* field;
         int value;
-        bool digits;
-    } cases[] = {{"00100", 100, true},  {"99999", 99999, true}, {"  42", 42, false},
-                 {"-0012", -12, false}, {"+7x99", 7, false},    {"abcde", 0, false},
-                 {"12 34", 12, false},  {"", 0, false}};
+    } cases[] = {{"00100", 100}, {"99999", 99999}, {"  42", 42},  {"   35", 35},
+                 {"-0012", -12}, {"+7x99", 7},     {"abcde", 0},  {"0025x", 25},
+                 {"00a35", 0},   {"12 34", 12},    {"\t 0-7", 0}, {"", 0}};
     for (const auto& c : cases) {
         PutField(c.field);
         ParseNumberField();
         EXPECT_EQ(Files.numberValue, c.value) << c.field;
-        EXPECT_EQ(NumberFieldHoldsDigits(), c.digits) << c.field;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "state/random.h"
+#include "state/records.h"
 #include "store/default_lists.h"
 #include "store/score_file.h"
 #include "tests/store/store_fixture.h"
@@ -117,7 +118,48 @@ TEST_F(ScoreFileTest, NameIsTakenUpToItsZeroWhateverFollows) {
     EXPECT_EQ(HighScoreTable.clockList[1].Name[6], 0);
 }
 
-TEST_F(ScoreFileTest, DamagedFilesAreReplacedByTheDefaults) {
+// Number fields are read by their leading digits, with blanks and a sign before them; names
+// and colours are taken as they are. None of these makes the file damaged: every entry stays.
+TEST_F(ScoreFileTest, FieldsAreReadByTheirLeadingDigits) {
+    const struct {
+        const char* what;
+        std::size_t offset;
+        const char* bytes;
+        int Player::*field;
+        int value;
+    } cases[] = {
+        {"a colour with a letter after its digits", 600 + 5, "0025x", &Player::ColorR, 25},
+        {"a score written with leading blanks", 600 + 20 * 5, "   70", &Player::Score, 10},
+        {"a score with a letter among its digits", 600 + 20 * 6, "00a35", &Player::Score, 0},
+        {"a score with a plus sign", 600 + 20 * 7, "+0021", &Player::Score, 3},
+        {"a score with a minus sign", 600 + 20 * 8, "-0007", &Player::Score, -1},
+        {"a colour of letters alone", 600 + 20 * 9 + 15, "abcde", &Player::ColorB, 0},
+        {"a colour beyond 255", 600 + 20 * 2 + 10, "99999", &Player::ColorG, 99999},
+    };
+    Bytes file = SoundFile();
+    for (const auto& c : cases) std::memcpy(file.data() + c.offset, c.bytes, 5);
+    std::memcpy(file.data() + 40, "\x01\xff odd name \x7f", 13);  // clock entry 2's name
+    PutFile(kScoreFileName, file);
+    ResetAllRecords();
+    ReadScoreFile();
+
+    for (const auto& c : cases) {
+        const int entry = static_cast<int>((c.offset - 600) / 20);
+        EXPECT_EQ(HighScoreTable.clockList[entry].*c.field, c.value) << c.what;
+    }
+    EXPECT_STREQ(HighScoreTable.clockList[2].Name, "\x01\xff odd name \x7f");
+    EXPECT_EQ(HighScoreTable.clockList[0].Score, 123);  // the entries around them stay
+    EXPECT_EQ(HighScoreTable.clockList[1].Score, 31);
+    EXPECT_STREQ(HighScoreTable.shotsList[4].Name, "Exactly Twenty Chars");
+    EXPECT_EQ(FileBytes(kScoreFileName), file);
+    EXPECT_FALSE(Exists("Serocs.dat.damaged"));
+    EXPECT_EQ(ErrorOutput(), "");
+    EXPECT_FALSE(NoticeShown());
+}
+
+// A damaged file (a stored score that is not a multiple of the factor, or too few bytes for
+// the lists) is kept beside itself before the default lists replace it.
+TEST_F(ScoreFileTest, DamagedFileIsKeptBesideItselfAndReplacedByTheDefaults) {
     const Bytes sound = SoundFile();
     const struct {
         const char* what;
@@ -126,14 +168,12 @@ TEST_F(ScoreFileTest, DamagedFilesAreReplacedByTheDefaults) {
     } cases[] = {
         {"a score not a multiple of the factor", 600 + 20 * 13, "00001"},
         {"the last score not a multiple of the factor", 1180, "00008"},
-        {"a score with a sign", 600, "-0007"},
-        {"a score with blanks", 800, "  014"},
-        {"a colour that is not digits", 1000 + 5, "12a45"},
-        {"the last colour byte not a digit", 1199, "x"},
+        {"a score of blanks and digits not a multiple", 800, "   15"},
         {"an empty file", 0, nullptr},
         {"a file one byte short", 1199, nullptr},
         {"only the names", 600, nullptr},
     };
+    PutFile("Serocs.dat.damaged", BytesOf("an older damaged copy"));
     for (const auto& c : cases) {
         Bytes file = sound;
         if (c.bytes == nullptr) {
@@ -146,11 +186,53 @@ TEST_F(ScoreFileTest, DamagedFilesAreReplacedByTheDefaults) {
         ReadScoreFile();
         EXPECT_TRUE(ListsAreDefaults(9)) << c.what;
         EXPECT_EQ(FileBytes(kScoreFileName), FileOf(DefaultLists(9))) << c.what;
+        EXPECT_EQ(FileBytes("Serocs.dat.damaged"), file) << c.what;
+        const std::string said = ErrorOutput();
+        EXPECT_EQ(said, PathOf(kScoreFileName).string() + " is damaged: it is kept as " +
+                            PathOf("Serocs.dat.damaged").string() +
+                            ", and the high scores start afresh.\n")
+            << c.what;
+    }
+    EXPECT_FALSE(NoticeShown());  // the game goes on with its files sound
+}
+
+// A damaged file that cannot be kept aside stays as it is: the game plays with the default
+// lists and writes nothing over it, by a high score or by Reset.
+TEST_F(ScoreFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
+    Bytes file = SoundFile();
+    file.resize(1199);
+    const struct {
+        const char* what;
+        bool readOnly;  // otherwise the copy fails (a full disk)
+        const char* said;
+    } cases[] = {
+        {"read-only", true, " is damaged, and it is read-only: the game leaves it as it is.\n"},
+        {"no room for a copy", false,
+         " is damaged, and no copy of it could be kept: the game leaves it as it is.\n"},
+    };
+    for (const auto& c : cases) {
+        Files = {};
+        OpenBallWindow();
+        PutFile(kScoreFileName, file);
+        if (c.readOnly) MakeReadOnly(kScoreFileName);
+        if (!c.readOnly) platform::data_files_testing::InterruptSavesAfter(10);
+        SeedRandom(4);
+        ReadScoreFile();
+        platform::data_files_testing::InterruptSavesAfter(std::nullopt);
+        EXPECT_TRUE(ListsAreDefaults(4)) << c.what;
+        EXPECT_TRUE(NoticeShown()) << c.what;
+        EXPECT_EQ(ErrorOutput(), PathOf(kScoreFileName).string() + c.said);
+
+        HighScoreTable.clockList[0].Score = 70;
+        WriteScoreFile();
+        ResetScoreFile();
+        EXPECT_EQ(FileBytes(kScoreFileName), file) << c.what;
+        EXPECT_FALSE(Exists("Serocs.dat.damaged")) << c.what;
+        std::filesystem::remove(PathOf(kScoreFileName));
     }
 }
 
-TEST_F(ScoreFileTest, GarbageOfAnyLengthNeverCrashesAndEndsInDefaults) {
-    SeedRandom(3);
+TEST_F(ScoreFileTest, GarbageOfAnyLengthNeverCrashes) {
     for (std::size_t length : {1u, 7u, 599u, 1200u, 5000u}) {
         Bytes garbage(length);
         for (std::size_t i = 0; i < length; ++i)
@@ -158,7 +240,13 @@ TEST_F(ScoreFileTest, GarbageOfAnyLengthNeverCrashesAndEndsInDefaults) {
         PutFile(kScoreFileName, garbage);
         SeedRandom(4);
         ReadScoreFile();
-        EXPECT_TRUE(ListsAreDefaults(4)) << length;
+        if (length < kScoreFileSize) {
+            EXPECT_TRUE(ListsAreDefaults(4)) << length;
+            EXPECT_EQ(FileBytes("Serocs.dat.damaged"), garbage) << length;
+        } else {
+            EXPECT_EQ(FileBytes(kScoreFileName), garbage) << "read as it is: " << length;
+        }
+        for (const Player& entry : HighScoreTable.clockList) EXPECT_EQ(entry.Name[20], 0);
     }
 }
 
@@ -242,24 +330,85 @@ TEST_F(ScoreFileTest, ResetEndsWhenTheFileCannotBeReadBack) {
     EXPECT_EQ(FileBytes(kScoreFileName), FileOf(DefaultLists(2)));
 }
 
-TEST_F(ScoreFileTest, FileHeldByAnotherCopyIsNeitherReadNorOverwritten) {
+// A file the game could not read at start-up (held by another program, or unreadable) keeps
+// its lists even once it is free again: no high score and no Reset writes the default lists
+// over it. The player is told once; the first full read makes the file the game's again.
+TEST_F(ScoreFileTest, FileThatCouldNotBeReadIsNeverWrittenOver) {
+    const Bytes file = SoundFile();
+    for (bool held : {true, false}) {
+        Files = {};
+        OpenBallWindow();
+        PutFile(kScoreFileName, file);
+        SeedRandom(6);
+        ASSERT_TRUE(WhileUnusable(kScoreFileName, held, [] { ReadScoreFile(); }));
+        EXPECT_TRUE(ListsAreDefaults(6)) << held;
+        EXPECT_TRUE(NoticeShown()) << held;
+        const std::string said = ErrorOutput();
+        EXPECT_EQ(LinesOf(said), 1) << said;
+        EXPECT_NE(said.find(PathOf(kScoreFileName).string() + " cannot be opened"),
+                  std::string::npos)
+            << said;
+
+        OpenBallWindow();
+        Game.mode = 1;
+        Player1Name.Score = 99;
+        RecordHighScore();
+        EXPECT_EQ(HighScoreTable.clockList[0].Score, 99) << "kept in memory";
+        ResetScoreFile();
+        EXPECT_EQ(FileBytes(kScoreFileName), file) << held;
+        EXPECT_FALSE(NoticeShown()) << "told once";
+        EXPECT_EQ(ErrorOutput(), "");
+
+        ReadScoreFile();  // as the high-score page does after a reset
+        EXPECT_EQ(ScoreFileBytes(), file);
+        HighScoreTable.clockList[0].Score = 130;
+        WriteScoreFile();
+        EXPECT_EQ(FileBytes(kScoreFileName), ScoreFileBytes()) << "the file is the game's again";
+    }
+}
+
+TEST_F(ScoreFileTest, ReadOnlyFileIsNotReplaced) {
     const Bytes file = SoundFile();
     PutFile(kScoreFileName, file);
-    platform::data_files_testing::HeldByAnotherProcess other(kScoreFileName);
-    ASSERT_TRUE(other.Held());
-
-    SeedRandom(6);
+    MakeReadOnly(kScoreFileName);
+    const std::uint64_t inode = InodeOf(kScoreFileName);
     ReadScoreFile();
-    EXPECT_TRUE(ListsAreDefaults(6));
-    EXPECT_TRUE(NoticeShown());
-    HighScoreTable.clockList[0].Score = 99;
-    const Bytes lists = ScoreFileBytes();
+    EXPECT_EQ(ScoreFileBytes(), file);
+    HighScoreTable.to21List[0].Score = 40;
     WriteScoreFile();
-    EXPECT_EQ(ScoreFileBytes(), lists);
-    SeedRandom(6);
-    ResetScoreFile();
-    EXPECT_TRUE(ListsAreDefaults(6));
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(ErrorOutput(),
+              PathOf(kScoreFileName).string() + " is read-only, so it was not saved.\n");
     EXPECT_EQ(FileBytes(kScoreFileName), file);
+    EXPECT_EQ(InodeOf(kScoreFileName), inode);
+    EXPECT_EQ(HighScoreTable.to21List[0].Score, 40);
+}
+
+// A score file that is a link into another folder is read and saved there, and stays a link;
+// a damaged one is kept beside the file the link leads to.
+TEST_F(ScoreFileTest, LinkedFileIsSavedWhereTheLinkLeads) {
+    const std::filesystem::path elsewhere = DataDir() / "synced";
+    std::filesystem::create_directories(elsewhere);
+    PutFile("synced/Serocs.dat", SoundFile());
+    std::filesystem::create_symlink("synced/Serocs.dat", PathOf(kScoreFileName));
+    ResetAllRecords();
+    ReadScoreFile();
+    EXPECT_EQ(HighScoreTable.clockList[0].Score, 123);
+    HighScoreTable.clockList[0].Score = 124;
+    WriteScoreFile();
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(kScoreFileName)));
+    EXPECT_EQ(FileBytes("synced/Serocs.dat"), ScoreFileBytes());
+
+    Bytes damaged = ScoreFileBytes();
+    damaged.resize(700);
+    PutFile("synced/Serocs.dat", damaged);
+    SeedRandom(3);
+    ReadScoreFile();
+    EXPECT_TRUE(std::filesystem::is_symlink(PathOf(kScoreFileName)));
+    EXPECT_EQ(FileBytes("synced/Serocs.dat"), FileOf(DefaultLists(3)));
+    EXPECT_EQ(FileBytes("synced/Serocs.dat.damaged"), damaged);
+    EXPECT_FALSE(Exists("Serocs.dat.damaged"));
+    EXPECT_NE(ErrorOutput().find((elsewhere / "Serocs.dat.damaged").string()), std::string::npos);
 }
 
 TEST_F(ScoreFileTest, FileIsReadOnceTheOtherCopyLetsGo) {

@@ -2,11 +2,17 @@
 // leaves them before the files are read, a ball window to draw notices in, and file helpers.
 #pragma once
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +42,23 @@ class StoreTest : public harness::DesktopTest {
         ResetAllRecords();
         SetStartUpValues();
         OpenBallWindow();
+        ::testing::internal::CaptureStderr();
     }
     void TearDown() override {
+        ::testing::internal::GetCapturedStderr();
         platform::data_files_testing::InterruptSavesAfter(std::nullopt);
         platform::data_files_testing::RefuseReads(false);
         harness::DesktopTest::TearDown();
+    }
+
+    // What the game wrote on the error output since the last call.
+    static std::string ErrorOutput() {
+        std::string output = ::testing::internal::GetCapturedStderr();
+        ::testing::internal::CaptureStderr();
+        return output;
+    }
+    static int LinesOf(const std::string& output) {
+        return static_cast<int>(std::count(output.begin(), output.end(), '\n'));
     }
 
     // What start-up sets before it reads the options file.
@@ -56,7 +74,9 @@ class StoreTest : public harness::DesktopTest {
         Options.mouseSensitivity = 6.0f;
     }
 
+    // A fresh ball window: nothing drawn on it yet.
     static void OpenBallWindow() {
+        if (Windows.ball != nullptr) platform::DestroyWindow(Windows.ball);
         platform::RegisterWindowClass(
             {"StoreTestBall",
              [](platform::WindowHandle, const platform::Message&) { return std::intptr_t{0}; },
@@ -85,6 +105,30 @@ class StoreTest : public harness::DesktopTest {
         std::ofstream out(PathOf(name), std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
+    }
+    // Runs read while the named file cannot be used: held by another process, or (held false)
+    // unreadable; afterwards the file is free again. False when it could not be held.
+    static bool WhileUnusable(const char* name, bool held, const std::function<void()>& read) {
+        std::optional<platform::data_files_testing::HeldByAnotherProcess> other;
+        if (held) {
+            other.emplace(name);
+            if (!other->Held()) return false;
+        }
+        platform::data_files_testing::RefuseReads(!held);
+        read();
+        platform::data_files_testing::RefuseReads(false);
+        return true;
+    }
+
+    std::uint64_t InodeOf(const std::string& name) const {
+        struct stat info {};
+        return stat(PathOf(name).c_str(), &info) == 0 ? info.st_ino : 0;
+    }
+    // Read-only for everybody: even the superuser's saves must leave it alone.
+    void MakeReadOnly(const std::string& name) const {
+        std::filesystem::permissions(PathOf(name), std::filesystem::perms::owner_read |
+                                                       std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::others_read);
     }
     // A data folder that can never be created, even for root: its parent is a plain file.
     void UseUncreatableDataFolder() const {

@@ -155,11 +155,13 @@ TEST_F(ClockTest, DragPressAndReleaseComeAtItsEnds) {
     recording::DispatchAll();
     vd::ScheduleDrag(start_ + 5, {20, 20}, {80, 20}, 45, 10);
     std::vector<std::pair<MessageType, std::uint32_t>> got;
+    // What reaches the window each millisecond: a move that a button follows is handed over on
+    // the way to the button rather than fetched itself.
     for (int ms = 0; ms < 60; ++ms) {
         Sleep(1);
-        Message m;
-        while (PeekMessage(m)) {
-            GetMessage(m);
+        recording::Log().clear();
+        recording::DispatchAll();
+        for (const Message& m : recording::Log()) {
             if (m.type == MessageType::LeftDown || m.type == MessageType::LeftUp ||
                 m.type == MessageType::MouseMove) {
                 got.emplace_back(m.type, Elapsed());

@@ -176,6 +176,95 @@ TEST_F(QueueTest, FocusMovesWithKillFocusThenSetFocus) {
     EXPECT_EQ(focus, expected);
 }
 
+// A program loop that takes one posted message a pass, as the game's does: what the passes
+// took, while the recording log keeps everything that reached a window procedure.
+std::vector<MessageType> TakenOnePerPass() {
+    std::vector<MessageType> taken;
+    Message m;
+    while (PeekMessage(m)) {
+        GetMessage(m);
+        taken.push_back(m.type);
+        DispatchMessage(m);
+    }
+    return taken;
+}
+
+TEST_F(QueueTest, SentMessagesAndSupersededMovesTakeNoPassOfTheirOwn) {
+    namespace vd = virtual_desktop;
+    using MT = MessageType;
+    const struct Case {
+        const char* name;
+        void (*make)(WindowHandle a, WindowHandle b);
+        Types taken;
+        Types reached;
+    } cases[] = {
+        {"a move: its cursor question is sent",
+         [](WindowHandle, WindowHandle) { vd::ScheduleMouseMove(vd::Now(), 10, 10); },
+         {MT::MouseMove},
+         {MT::SetCursor, MT::MouseMove}},
+        {"a focus change is sent, ahead of what was posted after it",
+         [](WindowHandle, WindowHandle b) {
+             SetFocus(b);
+             PostMessage(b, MT::KeyDown, 1);
+         },
+         {MT::KeyDown},
+         {MT::KillFocus, MT::SetFocus, MT::KeyDown}},
+        {"a cursor question the program posts takes its pass",
+         [](WindowHandle a, WindowHandle) { PostMessage(a, MT::SetCursor); },
+         {MT::SetCursor},
+         {MT::SetCursor}},
+        {"a close request is sent",
+         [](WindowHandle a, WindowHandle) { vd::ScheduleClose(vd::Now(), a); },
+         {},
+         {MT::Close, MT::Destroy}},
+        {"a move that a press follows is handed over on the way to it",
+         [](WindowHandle, WindowHandle) {
+             vd::ScheduleMouseMove(vd::Now(), 10, 10);
+             vd::ScheduleLeftDown(vd::Now());
+         },
+         {MT::LeftDown},
+         {MT::SetCursor, MT::MouseMove, MT::LeftDown}},
+        {"a move that a key follows keeps its pass",
+         [](WindowHandle a, WindowHandle) {
+             vd::ScheduleMouseMove(vd::Now(), 10, 10);
+             vd::AdvanceClock(0);
+             PostMessage(a, MT::KeyDown, 1);
+         },
+         {MT::MouseMove, MT::KeyDown},
+         {MT::SetCursor, MT::MouseMove, MT::KeyDown}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vd::Reset();
+        recording::Begin();
+        WindowHandle a = recording::MakeOpaqueWindow({0, 0, 50, 50}, MakeColor(9, 9, 9));
+        WindowHandle b = recording::MakeWindow({100, 0, 150, 50});
+        ShowWindow(b, ShowCommand::ShowNoActivate);
+        ValidateWindow(b);
+        SetFocus(b);
+        SetFocus(a);
+        ASSERT_TRUE(recording::DispatchAll());
+        recording::Log().clear();
+        c.make(a, b);
+        EXPECT_EQ(TakenOnePerPass(), c.taken);
+        EXPECT_EQ(recording::LoggedTypes(), c.reached);
+    }
+}
+
+TEST_F(QueueTest, ASentMessageBehindAPostedOneWaitsForTheFetchAfterIt) {
+    WindowHandle a = recording::MakeWindow({0, 0, 10, 10});
+    WindowHandle b = recording::MakeWindow({0, 0, 10, 10});
+    PostMessage(a, MessageType::KeyDown, 1);
+    SetFocus(b);
+    Message m;
+    ASSERT_TRUE(GetMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyDown);
+    EXPECT_TRUE(recording::Log().empty()) << "nothing sent was due before the key";
+    DispatchMessage(m);
+    EXPECT_FALSE(PeekMessage(m)) << "the focus change takes no pass";
+    EXPECT_EQ(recording::LoggedTypes(), (Types{MessageType::KeyDown, MessageType::SetFocus}));
+}
+
 TEST_F(QueueTest, RefusedClassesAndUnknownClassesMakeNoWindow) {
     virtual_desktop::RefuseWindowClasses(true);
     EXPECT_FALSE(RegisterWindowClass({"Other", DefaultWindowProc, ""}));

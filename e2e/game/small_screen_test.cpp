@@ -1,18 +1,16 @@
 // A desktop smaller than 800 x 600: the game says in its message box that it needs at least
 // that much and ends with status 1, instead of laying its pages out partly off the screen.
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "e2e/game_fixture.h"
+#include "e2e/game/game_fixture.h"
 
+namespace e2e {
 namespace {
-
-using namespace e2e;
 
 struct Area {
     int x = 0, y = 0, width = 0, height = 0;  // no width: the whole screen
@@ -24,34 +22,31 @@ struct ScreenCase {
     Area workArea;
 };
 
-class SmallScreen : public testing::TestWithParam<ScreenCase> {
+class SmallScreen : public GameE2E, public testing::WithParamInterface<ScreenCase> {
   protected:
-    void SetUp() override {
-        game_ = std::make_unique<GameDesktop>(
-            DesktopSpec{.width = GetParam().width, .height = GetParam().height});
-        ASSERT_TRUE(game_->ok()) << game_->error();
-        const Area& area = GetParam().workArea;
-        if (area.width > 0) game_->Desk().SetWorkArea(area.x, area.y, area.width, area.height);
+    DesktopSpec DesktopToUse() const override {
+        return DesktopSpec{.width = GetParam().width, .height = GetParam().height};
     }
-    void TearDown() override {
-        if (HasFailure()) game_->SaveScreen(CurrentTestName());
-    }
-    std::string ErrorOutput() const {
-        std::ifstream file(game_->Desk().dir().File("game.err"));
+    // The work area is set before the game starts.
+    bool LaunchAtSetUp() const override { return false; }
+
+    std::string ErrorOutput() {
+        std::ifstream file(Desk().dir().File("program.err"));
         std::stringstream text;
         text << file.rdbuf();
         return text.str();
     }
-    std::unique_ptr<GameDesktop> game_;
 };
 
 TEST_P(SmallScreen, TheGameSaysItNeedsEightHundredBySixHundredAndEnds) {
-    auto process = game_->Launch();
+    const Area& area = GetParam().workArea;
+    if (area.width > 0) Desk().SetWorkArea(area.x, area.y, area.width, area.height);
+    LaunchGame();
     // The box is the game's only window, all of it on the screen.
     std::optional<WindowInfo> box;
-    ASSERT_TRUE(game_->Desk().WaitFor(
+    ASSERT_TRUE(Desk().WaitFor(
         [&] {
-            box = game_->BallWindow();
+            box = BallWindow();
             return box && box->mapped;
         },
         10000))
@@ -61,14 +56,14 @@ TEST_P(SmallScreen, TheGameSaysItNeedsEightHundredBySixHundredAndEnds) {
     EXPECT_LE(box->x + box->width, GetParam().width);
     EXPECT_LE(box->y + box->height, GetParam().height);
     EXPECT_LT(box->width, kTitleWidth) << "the title, not the box";
-    EXPECT_FALSE(game_->NetWindow());
+    EXPECT_FALSE(NetWindow());
     Pause(200);
-    game_->Desk().Key(XK_Return);
-    const auto status = process->Wait(5000);
+    Desk().Key(XK_Return);
+    const auto status = Game().Wait(5000);
     ASSERT_TRUE(status) << "the game did not end with the box";
     EXPECT_EQ(*status, 1);
     EXPECT_NE(ErrorOutput().find("at least 800 x 600"), std::string::npos) << ErrorOutput();
-    EXPECT_FALSE(std::filesystem::exists(game_->Desk().DataDir() + "/Options.dat"))
+    EXPECT_FALSE(std::filesystem::exists(Desk().DataDir() + "/Options.dat"))
         << "a refused game writes nothing";
 }
 
@@ -79,12 +74,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
                                              "PanelsLeave1024x560", 1024, 768, {0, 40, 1024, 560}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JustLargeEnough, AnEightHundredBySixHundredScreenShowsTheTitle) {
-    GameDesktop game(DesktopSpec{.width = 800, .height = 600});
-    ASSERT_TRUE(game.ok()) << game.error();
-    auto process = game.Launch();
-    EXPECT_TRUE(game.WaitForTitle()) << "no title";
-    EXPECT_TRUE(process->Running());
+class JustLargeEnough : public GameE2E {
+  protected:
+    DesktopSpec DesktopToUse() const override { return DesktopSpec{.width = 800, .height = 600}; }
+};
+
+TEST_F(JustLargeEnough, AnEightHundredBySixHundredScreenShowsTheTitle) {
+    EXPECT_GT(WaitForTitle().width, 0);
+    EXPECT_TRUE(Game().Running());
 }
 
 }  // namespace
+}  // namespace e2e

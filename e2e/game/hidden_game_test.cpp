@@ -2,35 +2,39 @@
 // the hide key typed anywhere (with Caps Lock or Num Lock on too), or starting the game again
 // on the same data folder, which then tells the running copy to show itself and ends.
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
 
 #include <string>
 
-#include "e2e/game_fixture.h"
+#include "e2e/game/game_fixture.h"
 
+namespace e2e {
 namespace {
-
-using namespace e2e;
 
 const Rgb kClientColour{200, 180, 40};
 
+// What a second copy of the game said, and how it ended.
+struct SecondCopy {
+    std::optional<int> status;
+    std::string output;
+};
+
 class HiddenGame : public GameE2E {
   protected:
-    DesktopSpec Desktop() const override {
+    DesktopSpec DesktopToUse() const override {
         return DesktopSpec{.width = 1024, .height = 768, .windowManager = true};
     }
 
     // Play, with the scoreboard shown.
     void EnterPlay() {
-        ASSERT_TRUE(Game().WaitForTitle()) << "no title";
+        ASSERT_GT(WaitForTitle().width, 0);
         Pause(100);
         Desk().Key(XK_Escape);
-        ASSERT_TRUE(Game().WaitForBoard(5000)) << "no scoreboard";
+        ASSERT_TRUE(WaitForBoard(5000)) << "no scoreboard";
     }
 
     bool LooksHidden() {
-        const auto ball = Game().BallWindow();
-        return Game().NetHidden() && ball && ball->width <= 1 && ball->height <= 1;
+        const auto ball = BallWindow();
+        return NetHidden() && ball && ball->width <= 1 && ball->height <= 1;
     }
 
     void Hide() {
@@ -51,7 +55,16 @@ class HiddenGame : public GameE2E {
         return client;
     }
 
-    bool ShownAgain() { return Game().WaitForBoard(5000); }
+    bool ShownAgain() { return WaitForBoard(5000); }
+
+    // Starts the game again on the same data folder; its output and exit status.
+    SecondCopy StartAgain() {
+        auto second = Desk().Launch({TOSSAROO_BINARY}, {}, "second.err");
+        SecondCopy result;
+        result.status = second->Wait(10000);
+        result.output = second->ReadAll(1000);
+        return result;
+    }
 };
 
 enum class Lock { Off, Caps, Num };
@@ -80,7 +93,7 @@ TEST_P(HideKeyAnywhere, ShowsTheGameWhileAnotherProgramHasTheKeyboard) {
     Desk().Key(XK_h);
     Pause(300);
     EXPECT_EQ(Desk().ClientKeyPresses(client), 1);
-    EXPECT_TRUE(Game().NetAtHome());
+    EXPECT_TRUE(NetAtHome());
 }
 
 INSTANTIATE_TEST_SUITE_P(Locks, HideKeyAnywhere, testing::Values(Lock::Off, Lock::Caps, Lock::Num),
@@ -104,20 +117,6 @@ int MappedBallWindows(XDesktop& desk) {
     return mapped;
 }
 
-// Starts the game again on the same data folder; its output and exit status.
-struct SecondCopy {
-    std::optional<int> status;
-    std::string output;
-};
-
-SecondCopy StartAgain(GameDesktop& game) {
-    auto second = game.Launch("second.err");
-    SecondCopy result;
-    result.status = second->Wait(10000);
-    result.output = second->ReadAll(1000);
-    return result;
-}
-
 int LinesOf(const std::string& text) {
     int lines = 0;
     for (const char c : text) lines += c == '\n' ? 1 : 0;
@@ -136,27 +135,29 @@ TEST_F(HiddenGame, StartingTheGameAgainShowsTheHiddenCopyInstead) {
     EnterPlay();
     Hide();
     FocusAnotherProgram(100, 100, 300, 200);
-    ExpectHandedOver(StartAgain(Game()), Desk());
+    ExpectHandedOver(StartAgain(), Desk());
     EXPECT_TRUE(ShownAgain()) << "the running copy did not show itself";
-    EXPECT_TRUE(process_->Running());
+    EXPECT_TRUE(Game().Running());
 }
 
 TEST_F(HiddenGame, StartingTheGameAgainBringsTheCoveredCopyToTheFront) {
     EnterPlay();
     // Another program's window comes up over the net; the game comes up over it in turn.
-    ASSERT_NE(Desk().OpenWindowOnTop(Game().width() - 300, Game().height() - 650, 290, 500,
+    ASSERT_NE(Desk().OpenWindowOnTop(DesktopWidth() - 300, DesktopHeight() - 650, 290, 500,
                                      kClientColour),
               0u);
-    ASSERT_FALSE(Game().BoardMismatch().empty()) << "the client window does not cover the net";
-    ExpectHandedOver(StartAgain(Game()), Desk());
+    ASSERT_FALSE(BoardMismatch().empty()) << "the client window does not cover the net";
+    ExpectHandedOver(StartAgain(), Desk());
     EXPECT_TRUE(ShownAgain()) << "the net did not come to the front";
 }
 
 TEST_F(HiddenGame, AnotherDataFolderIsAnotherGame) {
-    ASSERT_TRUE(Game().WaitForTitle()) << "no title";
-    auto other = Game().Launch("other.err", {"TOSSAROO_DATA_DIR=" + Desk().dir().File("other")});
+    ASSERT_GT(WaitForTitle().width, 0);
+    auto other = Desk().Launch({TOSSAROO_BINARY},
+                               {"TOSSAROO_DATA_DIR=" + Desk().dir().File("other")}, "other.err");
     EXPECT_TRUE(Desk().WaitFor([&] { return MappedBallWindows(Desk()) == 2; }, 10000));
     EXPECT_TRUE(other->Running());
 }
 
 }  // namespace
+}  // namespace e2e

@@ -1,16 +1,14 @@
 // Every way from the menu into play shows the scoreboard on the net window, under compositing
 // managers with their shadows on: leaving the title by a click or by Escape, and RESUME.
 #include <X11/keysym.h>
-#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "e2e/game_fixture.h"
+#include "e2e/game/game_fixture.h"
 
+namespace e2e {
 namespace {
-
-using namespace e2e;
 
 constexpr int kRuns = 10;
 // How long the board may take to appear, and how long it must then stay.
@@ -39,56 +37,50 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
     return compositor;
 }
 
-class IntoPlay : public testing::TestWithParam<Case> {
+class IntoPlay : public GameE2E, public testing::WithParamInterface<Case> {
   protected:
-    void SetUp() override {
+    DesktopSpec DesktopToUse() const override {
         const DesktopSpec plain{.width = 800, .height = 600};
-        game_ = std::make_unique<GameDesktop>(GetParam().compositor == Compositor::Picom
-                                                  ? WithPicomShadows(plain)
-                                                  : WithXcompmgrShadows(plain));
-        ASSERT_TRUE(game_->ok()) << game_->error();
+        return GetParam().compositor == Compositor::Picom ? WithPicomShadows(plain)
+                                                          : WithXcompmgrShadows(plain);
     }
-    void TearDown() override {
-        if (HasFailure()) game_->SaveScreen(CurrentTestName());
-    }
+    bool LaunchAtSetUp() const override { return false; }
 
     // The board within its time, and still there a moment later; what went wrong otherwise.
     std::string BoardAfterEnteringPlay() {
         std::string mismatch;
-        if (!game_->WaitForBoard(kBoardWaitMs, &mismatch)) return mismatch;
+        if (!WaitForBoard(kBoardWaitMs, &mismatch)) return mismatch;
         Pause(kBoardStaysMs);
-        return game_->BoardMismatch();
+        return BoardMismatch();
     }
 
     // One start of the game, left from the title the given way; empty when the board showed.
     std::string LeaveTitle(WayIntoPlay way) {
-        auto process = game_->Launch();
-        const auto title = game_->WaitForTitle();
-        if (!title) return "no title";
+        LaunchGame();
+        const WindowInfo title = WaitForTitle();
+        if (title.width == 0) return "no title";
         Pause(100);
         if (way == WayIntoPlay::TitleClick) {
-            game_->Desk().Click(title->x + 148, title->y + 115);
+            Driver().ClickTitle(title);
         } else {
-            game_->Desk().Key(XK_Escape);
+            Desk().Key(XK_Escape);
         }
         return BoardAfterEnteringPlay();
     }
-
-    std::unique_ptr<GameDesktop> game_;
 };
 
 TEST_P(IntoPlay, TheScoreboardShowsEveryTime) {
     std::vector<std::string> failures;
     if (GetParam().way == WayIntoPlay::Resume) {
-        auto process = game_->Launch();
-        ASSERT_TRUE(game_->WaitForTitle()) << "no title";
-        game_->Desk().Key(XK_Escape);
-        ASSERT_TRUE(game_->WaitForBoard(kBoardWaitMs)) << "no board after the title";
+        LaunchGame();
+        ASSERT_GT(WaitForTitle().width, 0);
+        Desk().Key(XK_Escape);
+        ASSERT_TRUE(WaitForBoard(kBoardWaitMs)) << "no board after the title";
         for (int run = 0; run < kRuns; ++run) {
-            const auto panel = game_->OpenMenuFromNet();
+            const auto panel = OpenMenuFromNet();
             ASSERT_TRUE(panel) << "no menu in run " << run;
             Pause(100);
-            game_->Desk().Click(panel->x + 60, panel->y + 260);
+            Desk().Click(panel->x + 60, panel->y + 260);
             if (std::string why = BoardAfterEnteringPlay(); !why.empty()) {
                 failures.push_back("run " + std::to_string(run) + ": " + why);
             }
@@ -115,3 +107,4 @@ INSTANTIATE_TEST_SUITE_P(Compositors, IntoPlay,
                          NameOf);
 
 }  // namespace
+}  // namespace e2e

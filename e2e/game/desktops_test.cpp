@@ -1,0 +1,113 @@
+// The game over the desktops players have: no compositor, a compositing manager (xcompmgr -c)
+// and a Wayland compositor (weston, the game on its Xwayland). On each the title's clear
+// pixels show the desktop and its opaque ones the artwork, and so do the net's and the ball's
+// in play; a ball is thrown. The game also follows a compositor that starts and stops.
+#include "e2e/game/game_fixture.h"
+#include "e2e/game/screen_pictures.h"
+
+#include <X11/Xlib.h>
+
+#include <utility>
+
+namespace e2e {
+namespace {
+
+// The ball's square lies within the window of its last small move: the window's corners are
+// clear, its middle is ball.
+void ExpectBallOverTheDesktop(XDesktop& desk, const WindowInfo& ball) {
+    const int right = ball.x + ball.width - 1, bottom = ball.y + ball.height - 1;
+    for (const auto& [x, y] : {std::pair{ball.x, ball.y}, std::pair{right, ball.y},
+                               std::pair{ball.x, bottom}, std::pair{right, bottom}}) {
+        EXPECT_EQ(desk.Pixel(x, y), RootPattern(x, y)) << "corner " << x << "," << y;
+    }
+    const int cx = ball.x + ball.width / 2, cy = ball.y + ball.height / 2;
+    EXPECT_NE(desk.Pixel(cx, cy), RootPattern(cx, cy)) << "the ball itself";
+}
+
+class GameOnDesktopsTest : public GameE2E, public testing::WithParamInterface<DesktopKind> {
+  protected:
+    DesktopSpec DesktopToUse() const override {
+        DesktopSpec spec = SpecOf(GetParam());
+        spec.width = 1024;
+        spec.height = 768;
+        return spec;
+    }
+};
+
+TEST_P(GameOnDesktopsTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels) {
+    const WindowInfo title = WaitForTitle();
+    ASSERT_EQ(title.x, (DesktopWidth() - kTitleWidth) / 2);
+    Desk().ParkPointer();
+    EXPECT_EQ(WaitForPicture(Desk(), "TITLE", "TITLMASK", title.x, title.y, 1), 0)
+        << "pixels of the title unlike its artwork over the desktop";
+    SaveTestScreen(Desk(), "title-" + KindName(GetParam()));
+
+    // Into play: the start ball flies and comes to rest; the net stands at home.
+    ClickTitlePlayArea();
+    ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000)) << "no net at home";
+    auto rest = WaitForBallAtRest(30000);
+    ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
+    Desk().ParkPointer();
+    Pause(200);
+    EXPECT_EQ(ClearPixelsNotShowingTheDesktop(Desk(), "NETMASK", NetWindow().value(), 1), 0);
+    ExpectBallOverTheDesktop(Desk(), *rest);
+
+    // A real drag and throw: the ball follows the hand and flies off.
+    const auto thrown = ThrowBall(*rest);
+    ASSERT_TRUE(thrown);
+    EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
+    rest = WaitForBallAtRest(30000);
+    ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
+    Desk().ParkPointer();
+    Pause(200);
+    ExpectBallOverTheDesktop(Desk(), *rest);
+}
+
+std::string NameOf(const testing::TestParamInfo<DesktopKind>& info) {
+    return KindName(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, GameOnDesktopsTest,
+                         testing::Values(DesktopKind::Bare, DesktopKind::Compositor,
+                                         DesktopKind::Weston),
+                         NameOf);
+
+using GameFollowsCompositorTest = GameE2E;
+
+// The depth of the game's title window: 32 with alpha for a compositor, else the screen's 24.
+int DepthOf(XDesktop& desk, const std::optional<WindowInfo>& window) {
+    XWindowAttributes attributes{};
+    if (!window || !XGetWindowAttributes(desk.display(), window->id, &attributes)) return 0;
+    return attributes.depth;
+}
+
+TEST_F(GameFollowsCompositorTest, TheTitleStaysRightAsACompositorStartsAndStops) {
+    const WindowInfo title = WaitForTitle();
+    const auto titleIsRight = [&](const std::string& name) {
+        const bool right = WaitForPicture(Desk(), "TITLE", "TITLMASK", title.x, title.y, 1) == 0;
+        if (!right) SaveTestScreen(Desk(), name);
+        return right;
+    };
+    EXPECT_TRUE(titleIsRight("follow-bare"));
+    EXPECT_EQ(DepthOf(Desk(), BallWindow()), 24);
+    struct Step {
+        bool compositor;
+        int depth;
+    };
+    for (const Step step : {Step{true, 32}, Step{false, 24}, Step{true, 32}}) {
+        SCOPED_TRACE(step.compositor ? "compositor started" : "compositor stopped");
+        if (step.compositor) {
+            ASSERT_TRUE(Desk().StartCompositor());
+        } else {
+            Desk().StopCompositor();
+        }
+        EXPECT_TRUE(Desk().WaitFor([&] { return DepthOf(Desk(), BallWindow()) == step.depth; }));
+        EXPECT_TRUE(titleIsRight(step.compositor ? "follow-composited" : "follow-bare-again"));
+    }
+    // The game goes on where it was: the title still leads into play.
+    ClickTitlePlayArea();
+    EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000));
+}
+
+}  // namespace
+}  // namespace e2e
