@@ -35,15 +35,17 @@ std::optional<int> HandOverToRunningCopy() {
 // off the screen, some with no way back.
 std::optional<int> RefuseSmallWorkArea() {
     const platform::Rect area = platform::WorkArea();
-    if (area.Width() >= kSmallestWorkAreaWidth && area.Height() >= kSmallestWorkAreaHeight) {
+    if (area.Width() >= platform::kSmallestDesktopWidth &&
+        area.Height() >= platform::kSmallestDesktopHeight) {
         return std::nullopt;
     }
+    const std::string needed = std::to_string(platform::kSmallestDesktopWidth) + " x " +
+                               std::to_string(platform::kSmallestDesktopHeight);
     const std::string size = std::to_string(area.Width()) + " x " + std::to_string(area.Height());
-    std::fprintf(stderr,
-                 "Tossaroo needs a desktop of at least 800 x 600 pixels; this one has %s.\n",
-                 size.c_str());
+    std::fprintf(stderr, "Tossaroo needs a desktop of at least %s pixels; this one has %s.\n",
+                 needed.c_str(), size.c_str());
     platform::ShowMessageBox(
-        "Tossaroo needs a desktop of at least\n800 x 600 pixels; this one has " + size + ".",
+        "Tossaroo needs a desktop of at least\n" + needed + " pixels; this one has " + size + ".",
         "Tossaroo", platform::MessageBoxIcon::Stop);
     return 1;
 }

@@ -8,7 +8,3 @@
 // running on the same data folder was asked to come to the front instead (one line says so),
 // 1 when the game cannot play here (the player has been told why).
 std::optional<int> CheckBeforePlaying();
-
-// The smallest work area the menus are laid out for.
-inline constexpr int kSmallestWorkAreaWidth = 800;
-inline constexpr int kSmallestWorkAreaHeight = 600;

@@ -84,5 +84,19 @@ TEST_F(JustLargeEnough, AnEightHundredBySixHundredScreenShowsTheTitle) {
     EXPECT_TRUE(Game().Running());
 }
 
+// A desktop that asks for its pixels doubled (Xft.dpi 192) on a screen of 1920 x 1080: doubled,
+// the game would have only 960 x 540, so it plays at its own size there.
+class DesktopAskingForDoubledPixels : public GameE2E {
+  protected:
+    DesktopSpec DesktopToUse() const override {
+        return DesktopSpec{.width = 1920, .height = 1080, .resources = "Xft.dpi: 192"};
+    }
+};
+
+TEST_F(DesktopAskingForDoubledPixels, TooSmallDoubledTheGamePlaysAtItsOwnSize) {
+    EXPECT_EQ(WaitForTitle().width, kTitleWidth);
+    EXPECT_TRUE(Game().Running());
+}
+
 }  // namespace
 }  // namespace e2e
