@@ -10,9 +10,9 @@
 #include <string>
 
 #include "platform/clock.h"
-#include "platform/common/running_lock.h"
 #include "platform/data_files.h"
 #include "platform/running_copy.h"
+#include "platform/x11/running_lock.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform {

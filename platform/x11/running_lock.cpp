@@ -1,6 +1,6 @@
 // The running copy's lock on its data folder: flock() on ".running.lock", whose descriptor
 // stays open (and so locked) until the program ends; children started later do not inherit it.
-#include "platform/common/running_lock.h"
+#include "platform/x11/running_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
