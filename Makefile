@@ -6,7 +6,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all run test build deps deps-run art bench installable install uninstall package clean windows windows-zip
+.PHONY: all run game test build deps deps-run art bench installable install uninstall package \
+	clean build-types windows windows-zip
 
 all: build
 
@@ -22,12 +23,19 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps-run build
+# The game alone and what it needs: no tests, no benchmarks.
+game: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo
+
+run: deps-run game
 	$(BUILD)/tossaroo
 
+# Tests and CI build with warnings as errors (a packager's build does not).
 test: deps
 	@scripts/check-includes.sh
 	@scripts/check-layers.sh
+	@grep -qs '^TOSSAROO_WARNINGS_AS_ERRORS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DTOSSAROO_WARNINGS_AS_ERRORS=ON
 	@$(MAKE) --no-print-directory build
 	@$(MAKE) --no-print-directory windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -70,6 +78,14 @@ uninstall: $(BUILD)/CMakeCache.txt
 package: installable
 	@scripts/install-deps.sh --package
 	cd $(BUILD) && cpack -B packages
+
+# Every build type, each in a build folder of its own, with warnings as errors.
+BUILD_TYPES = Debug Release RelWithDebInfo MinSizeRel
+build-types:
+	@for type in $(BUILD_TYPES); do \
+	  cmake -S . -B $(BUILD)-$$type -DCMAKE_BUILD_TYPE=$$type -DTOSSAROO_WARNINGS_AS_ERRORS=ON \
+	    > /dev/null && cmake --build $(BUILD)-$$type -j $(JOBS) || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip

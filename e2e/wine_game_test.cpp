@@ -97,11 +97,19 @@ class WineGameE2E : public ::testing::Test {
 
     // The Windows program with its arguments under Wine. The prefix's desktop must start anew
     // on this display: Wine is first let wind down.
+    // A program of the prefix started once the last one has wound down.
     e2e::ProcessSpec WindowsProgram(std::vector<std::string> arguments) {
         const std::string settle = "WINEPREFIX='" + prefix_ + "' wineserver -w";
         if (std::system(settle.c_str()) != 0) ADD_FAILURE() << "wineserver -w failed";
+        return WindowsProgramBeside(windowsExe_, std::move(arguments));
+    }
+
+    // A program started while others of the prefix run (waiting for the prefix to wind down
+    // would wait for them).
+    e2e::ProcessSpec WindowsProgramBeside(const std::string& program,
+                                          std::vector<std::string> arguments) {
         e2e::ProcessSpec spec;
-        spec.argv = {"/usr/lib/wine/wine64", windowsExe_};
+        spec.argv = {"/usr/lib/wine/wine64", program};
         if (!fs::exists(spec.argv[0])) spec.argv[0] = "wine";
         spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
         spec.environment = {"DISPLAY=" + Desk().displayName(), "WINEPREFIX=" + prefix_,
@@ -225,6 +233,60 @@ TEST_F(WineGameE2E, PlaysLikeTheLinuxGameAndWritesTheSameFiles) {
     EXPECT_EQ(windowsOptions, FileBytes(fs::path(Desk().DataDir()) / "Options.dat"));
     EXPECT_EQ(WithoutRandomColours(windowsScores),
               WithoutRandomColours(FileBytes(fs::path(Desk().DataDir()) / "Serocs.dat")));
+}
+
+// A hidden game comes back by its hide key typed while the keyboard is elsewhere (the key goes
+// to the game, not there), and by starting the game again on the same data folder, which tells
+// the running copy to show itself and ends at once.
+TEST_F(WineGameE2E, TheHiddenGameComesBackByItsHideKeyOrASecondStart) {
+    Game game = StartWindowsGame();
+    CheckTitle(game);
+    if (HasFatalFailure()) return;
+    const e2e::WindowInfo title = *game.driver->BallWindow();
+    Desk().Click(title.x + 148, title.y + 115);
+    ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000)) << "net not at home";
+    const auto hidden = [&] {
+        const auto net = game.driver->NetWindow();
+        const auto ball = game.driver->BallWindow();
+        return (!net || !net->mapped) && ball && ball->width <= 1 && ball->height <= 1;
+    };
+    // A click on the net gives the game the keyboard, as a player would.
+    const auto hideFromTheNet = [&] {
+        Desk().Click(kScreenWidth - kNetWidth + 80,
+                     kScreenHeight - kNetElevation - kNetHeight + 30);
+        Pause(300);
+        Desk().Key(XK_h);
+        return Desk().WaitFor(hidden, 5000);
+    };
+    ASSERT_TRUE(hideFromTheNet()) << "the hide key did not hide";
+    // Wine hands hot keys over only while one of its own programs has the keyboard: Wine's
+    // notepad, then, given it by a click.
+    e2e::Process editor(WindowsProgramBeside("notepad", {}));
+    const auto editorWindow = [&] {
+        for (const e2e::WindowInfo& window : Desk().WindowsOfClass("notepad.exe", "notepad.exe")) {
+            if (window.mapped && window.width > 100) return std::optional(window);
+        }
+        return std::optional<e2e::WindowInfo>();
+    };
+    ASSERT_TRUE(Desk().WaitFor([&] { return editorWindow().has_value(); }, 30000)) << "no editor";
+    const e2e::WindowInfo typing = *editorWindow();
+    Desk().Click(typing.x + typing.width / 2, typing.y + typing.height / 2);
+    Pause(500);
+    Desk().Key(XK_h);
+    EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000))
+        << "the hide key did not bring the game back";
+    editor.Stop();
+
+    ASSERT_TRUE(hideFromTheNet()) << "the hide key did not hide again";
+    e2e::ProcessSpec again = WindowsProgramBeside(windowsExe_, {});
+    again.pipeStdout = true;
+    e2e::Process second(again);
+    EXPECT_EQ(second.Wait(30000), 0) << "the second copy did not end at once";
+    EXPECT_EQ(second.ReadAll(1000),
+              "Tossaroo is already running; it has been brought to the front.\r\n");
+    EXPECT_TRUE(Desk().WaitFor([&] { return NetAtHome(game); }, 5000))
+        << "the running copy did not show itself";
+    EXPECT_TRUE(game.process->Running());
 }
 
 // The answers to the command line of a program of the desktop: in its output where that was

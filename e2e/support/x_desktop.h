@@ -30,9 +30,10 @@ struct DesktopSpec {
     int width = 800;
     int height = 600;
     bool windowManager = false;  // openbox
-    bool compositor = false;     // xcompmgr
+    bool compositor = false;     // the compositing manager below
+    std::string compositorProgram = "xcompmgr";
     // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
-    // whatever its shape, and -C is how it is told to leave docks (our windows) alone.
+    // whatever its shape, and -C is how it is told to leave docks alone.
     std::vector<std::string> compositorOptions{"-c", "-C"};
     // Xvfb also keeps its screen in a file (-fbdir), which FramePixel reads.
     bool frameBufferFile = false;
@@ -69,6 +70,11 @@ struct FlickPath {
     int stepMs = 2;
 };
 
+// xcompmgr with its shadows on every window (-c alone), and picom as it comes from Debian with
+// its shadows on, drawing through XRender and reading no configuration file.
+DesktopSpec WithXcompmgrShadows(DesktopSpec setup);
+DesktopSpec WithPicomShadows(DesktopSpec setup);
+
 struct WindowInfo {
     ::Window id = 0;
     int x = 0, y = 0, width = 0, height = 0;  // root coordinates
@@ -103,8 +109,10 @@ class XDesktop {
     std::string DataDir() const { return dir_.File("data"); }
 
     // --- The compositor ---------------------------------------------------------------------
-    // Starts xcompmgr with these options, or stops the one running (by its process id).
-    bool StartCompositor(const std::vector<std::string>& options = {"-c", "-C"});
+    // Starts the compositing manager (xcompmgr unless named) with these options, or stops the
+    // one running (by its process id).
+    bool StartCompositor(const std::vector<std::string>& options = {"-c", "-C"},
+                         const std::string& program = "xcompmgr");
     void StopCompositor();
 
     // --- The screen -------------------------------------------------------------------------
@@ -127,6 +135,15 @@ class XDesktop {
     std::optional<WindowInfo> WindowNamed(const std::string& instance, const std::string& klass,
                                           const std::string& name);
     ::Window FocusedWindow();
+    // Another program's window, as a user's editor or terminal: a plain top-level window of
+    // one colour that a window manager manages and focuses on a click, with WM_CLASS
+    // ("e2e-client", "E2eClient"). Mapped and viewable when this returns (0 when it is not).
+    ::Window OpenClientWindow(int x, int y, int width, int height, Rgb colour);
+    // A window that stands over every other when it comes, as a notification or a window kept
+    // above others does; nothing manages it.
+    ::Window OpenWindowOnTop(int x, int y, int width, int height, Rgb colour);
+    // Key presses that reached that window since the last call.
+    int ClientKeyPresses(::Window client);
 
     // --- Input through XTest ----------------------------------------------------------------
     void MoveMouse(int x, int y);
@@ -157,6 +174,7 @@ class XDesktop {
     bool StartServer(const DesktopSpec& setup);
     void SetRootPattern();
     bool StartWindowManager();
+    ::Window MapAndWait(::Window window);
     bool StartWeston(const DesktopSpec& setup);
     std::string WestonLogEnd() const;
     bool ConnectToXwayland(int timeoutMs);

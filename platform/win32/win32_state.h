@@ -74,6 +74,8 @@ using window_model::Enqueue;
 
 // The native window procedure of every game window.
 LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The registered hot key typed (WM_HOTKEY with its id): HotKey for its window.
+void DeliverHotKey(Window* window, WPARAM id);
 // Takes every message Windows has for this thread, translating the game's into its queue.
 void PumpNativeMessages();
 

@@ -133,6 +133,9 @@ LRESULT CALLBACK NativeWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_SYSCHAR:
             return 0;  // no beep for Alt and a letter
+        case WM_HOTKEY:
+            DeliverHotKey(window, wParam);
+            return 0;
         case WM_CLOSE:
             // Sent, as the desktop sends it: it takes no pass of the game's loop.
             window_model::EnqueueSent(Message{window, MessageType::Close});

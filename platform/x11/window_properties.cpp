@@ -33,6 +33,9 @@ void SetClassAndType(::Window xid, bool toolWindow) {
     const Atom type = s.atoms.netWmWindowTypeDock;
     XChangeProperty(s.display, xid, s.atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
+    const long noShadow = 0;
+    XChangeProperty(s.display, xid, s.atoms.comptonShadow, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&noShadow), 1);
     if (toolWindow) {
         const Atom state = s.atoms.netWmStateSkipTaskbar;
         XChangeProperty(s.display, xid, s.atoms.netWmState, XA_ATOM, 32, PropModeReplace,

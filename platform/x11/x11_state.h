@@ -46,8 +46,8 @@ namespace platform::x11 {
 struct Atoms {
     Atom clipboard, targets, utf8String, text, multiple, timestamp, atomPair, clipboardManager,
         saveTargets, wmClass, netWmName, netWmIcon, netWmWindowType, netWmWindowTypeDock,
-        netWmWindowTypeDialog, netWmState, netWmStateSkipTaskbar, netWorkarea, netCurrentDesktop,
-        wmProtocols, wmDeleteWindow, property;
+        netWmWindowTypeDialog, comptonShadow, netWmState, netWmStateSkipTaskbar, netWorkarea,
+        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
 };
 
 // Where the pointer is, from the events of a press on one of our windows until every button is
@@ -193,6 +193,12 @@ std::uint32_t VirtualKeyOf(XKeyEvent& event);
 void AnswerSelectionRequest(const XSelectionRequestEvent& request);
 // At exit: hands the clipboard's text to a clipboard manager, when one runs and we own it.
 void HandClipboardToManager();
+// A later copy's request to come to the front, answered; false when the request is not one.
+bool AnswerFrontRequest(const XSelectionRequestEvent& request);
+// Tells the requestor where the converted selection is (0: refused).
+void SendSelectionReply(const XSelectionRequestEvent& request, Atom property);
+// A key press that the hot key's grab reported: true when it was one.
+bool DeliverHotKey(XKeyEvent& event);
 void HandleChildExits();
 void CloseAudio();
 
