@@ -1,12 +1,13 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for staging).
 PREFIX ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all run game test build deps deps-run art bench installable install uninstall package \
-	clean build-types
+	clean build-types windows windows-zip
 
 all: build
 
@@ -36,8 +37,24 @@ test: deps
 	@grep -qs '^TOSSAROO_WARNINGS_AS_ERRORS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
 	  cmake -S . -B $(BUILD) -DTOSSAROO_WARNINGS_AS_ERRORS=ON
 	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
+
+# The Windows game, cross-built with mingw-w64: $(WINDOWS_BUILD)/tossaroo.exe. The pictures
+# and sounds come from the native build's generators; the Windows tests compare the text with
+# the native build's glyphs.
+$(WINDOWS_BUILD)/CMakeCache.txt: $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOSSAROO_HOST_BUILD=$(abspath $(BUILD))
+
+windows: deps $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo_resources windows_icon_file linux_glyph_table
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-zip: windows
+	@scripts/make-windows-zip.sh $(WINDOWS_BUILD) tossaroo-windows.zip
 
 art: build
 	cmake --build $(BUILD) --target art
@@ -71,4 +88,4 @@ build-types:
 	done
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip

@@ -10,6 +10,8 @@ packages=(
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxtst-dev libsdl2-dev
   xvfb xauth openbox xcompmgr picom xclip x11-utils x11-xserver-utils weston xwayland
   dpkg-dev desktop-file-utils appstream man-db
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
+  wine wine64 zip
 )
 # Building and running the game alone; a Debian package needs dpkg-shlibdeps besides.
 run_packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev

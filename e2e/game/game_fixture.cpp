@@ -110,12 +110,7 @@ std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
 }
 
 std::optional<WindowInfo> GameE2E::ThrowBall(const WindowInfo& rest) {
-    const int grabX = rest.x + kBallSize / 2, grabY = rest.y + kBallSize / 2;
-    Desk().MoveMouse(grabX, grabY);
-    Pause(50);
-    Desk().Drag(grabX, grabY, 300, 400, 12);
-    Pause(100);
-    return BallWindow();
+    return driver_->ThrowTowardTheShotZone(rest);
 }
 
 }  // namespace e2e

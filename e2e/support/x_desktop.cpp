@@ -135,6 +135,10 @@ bool XDesktop::StartServer(const DesktopSpec& setup) {
                    "-screen",
                    "0",
                    std::to_string(setup.width) + "x" + std::to_string(setup.height) + "x24"};
+    if (setup.frameBufferFile) {
+        server.argv.push_back("-fbdir");
+        server.argv.push_back(dir_.path());
+    }
     server.stderrPath = dir_.File("xvfb.log");
     server_ = std::make_unique<Process>(server);
     close(fds[1]);

@@ -35,6 +35,8 @@ struct DesktopSpec {
     // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
     // whatever its shape, and -C is how it is told to leave docks alone.
     std::vector<std::string> compositorOptions{"-c", "-C"};
+    // Xvfb also keeps its screen in a file (-fbdir), which FramePixel reads.
+    bool frameBufferFile = false;
     // A Wayland desktop: weston's X11 backend fills the Xvfb, its background shows the root
     // pattern, and programs run on its Xwayland. Input goes to the Xvfb, from where weston
     // takes it as a user's; the screen is read from the Xvfb.
@@ -96,6 +98,8 @@ class XDesktop {
     const std::string& displayName() const { return displayName_; }
     ::Display* display() const { return display_; }
     const TempDir& dir() const { return dir_; }
+    // The X server's process, for measuring what it spends.
+    pid_t ServerPid() const { return server_ ? server_->pid() : -1; }
     bool wayland() const { return weston_ != nullptr; }
 
     // Starts a program on this display with TOSSAROO_DATA_DIR in a data folder of its own.
@@ -113,6 +117,9 @@ class XDesktop {
 
     // --- The screen -------------------------------------------------------------------------
     Rgb Pixel(int x, int y);
+    // The pixel as Xvfb's frame buffer file holds it (with frameBufferFile): what the screen
+    // shows, also where windows of another depth lie, which XGetImage of the root misreads.
+    Rgb FramePixel(int x, int y);
     ScreenArea Read(int left, int top, int width, int height);
     // Writes the whole screen as a PNG file.
     bool SaveScreen(const std::string& path);

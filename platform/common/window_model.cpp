@@ -142,6 +142,10 @@ bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
     return true;
 }
 
+bool WantsPaint(const WindowModel& window) {
+    return window.visible && !window.destroying && !window.update.IsEmpty();
+}
+
 }  // namespace platform::window_model
 
 namespace platform {

@@ -193,17 +193,15 @@ void PresentWindow(Window& window) {
     const Rect& r = window.rect;
     const int n = s.scale, width = r.Width() * n, height = r.Height() * n;
     const std::uint64_t caretKey = CaretKey(window);
-    const bool changed = !window.everPresented ||
-                         window.buffer->generation != window.presentedGeneration ||
-                         caretKey != window.presentedCaretKey || width != window.image.width ||
-                         height != window.image.height;
+    const bool changed = desktop::LooksChanged(window, window.presented, caretKey) ||
+                         width != window.image.width || height != window.image.height;
     Refreshed refreshed;
     if (changed) {
         const bool laidOut = LayOut(window.image, width, height);
         const bool newPixmap = EnsurePixmap(window.image, window.xid);
-        const bool everything = laidOut || newPixmap || !window.everPresented;
-        const Rows rows = RowsToRefresh(window, everything, caretKey != window.presentedCaretKey,
-                                        window.presentedCaretBlock);
+        const bool everything = laidOut || newPixmap || !window.presented.ever;
+        const Rows rows = RowsToRefresh(window, everything, caretKey != window.presented.caretKey,
+                                        window.presented.caretBlock);
         refreshed = RefreshImage(window, rows, everything);
         Upload(window.image, refreshed.area);
         window.buffer->changed = Rect{};
@@ -230,10 +228,7 @@ void PresentWindow(Window& window) {
         XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
                    static_cast<unsigned>(area.Height()), False);
     }
-    window.everPresented = true;
-    window.presentedGeneration = window.buffer->generation;
-    window.presentedCaretKey = caretKey;
-    window.presentedCaretBlock = CaretBlock(window);
+    desktop::NoteLooksShown(window, window.presented, caretKey);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void RemakeServerWindow(Window& window) {
     window.opacity.clear();
     window.mapped = false;
     window.vanished = false;
-    window.everPresented = false;
+    window.presented.ever = false;
     if (!CreateServerWindow(window, found == s.classes.end() ? "" : found->second.iconResource)) {
         return;
     }
