@@ -1,11 +1,13 @@
 # The two commands: `make run` builds and starts the game, `make test` builds and runs every test.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 # Where `make install` puts the game; DESTDIR, when given, is put before it (for staging).
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all run test build deps deps-run art bench installable install uninstall package clean
+.PHONY: all run game test build deps deps-run art bench installable install uninstall package \
+	clean build-types windows windows-zip
 
 all: build
 
@@ -21,15 +23,38 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: deps-run build
+# The game alone and what it needs: no tests, no benchmarks.
+game: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo
+
+run: deps-run game
 	$(BUILD)/tossaroo
 
+# Tests and CI build with warnings as errors (a packager's build does not).
 test: deps
 	@scripts/check-includes.sh
 	@scripts/check-layers.sh
+	@grep -qs '^TOSSAROO_WARNINGS_AS_ERRORS:BOOL=ON' $(BUILD)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD) -DTOSSAROO_WARNINGS_AS_ERRORS=ON
 	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory windows
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
+
+# The Windows game, cross-built with mingw-w64: $(WINDOWS_BUILD)/tossaroo.exe. The pictures
+# and sounds come from the native build's generators; the Windows tests compare the text with
+# the native build's glyphs.
+$(WINDOWS_BUILD)/CMakeCache.txt: $(BUILD)/CMakeCache.txt
+	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOSSAROO_HOST_BUILD=$(abspath $(BUILD))
+
+windows: deps $(WINDOWS_BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target tossaroo_resources windows_icon_file linux_glyph_table
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+
+windows-zip: windows
+	@scripts/make-windows-zip.sh $(WINDOWS_BUILD) tossaroo-windows.zip
 
 art: build
 	cmake --build $(BUILD) --target art
@@ -54,5 +79,13 @@ package: installable
 	@scripts/install-deps.sh --package
 	cd $(BUILD) && cpack -B packages
 
+# Every build type, each in a build folder of its own, with warnings as errors.
+BUILD_TYPES = Debug Release RelWithDebInfo MinSizeRel
+build-types:
+	@for type in $(BUILD_TYPES); do \
+	  cmake -S . -B $(BUILD)-$$type -DCMAKE_BUILD_TYPE=$$type -DTOSSAROO_WARNINGS_AS_ERRORS=ON \
+	    > /dev/null && cmake --build $(BUILD)-$$type -j $(JOBS) || exit 1; \
+	done
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip

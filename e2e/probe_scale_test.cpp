@@ -15,8 +15,10 @@ int LineCount(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
+// On a screen large enough for the game at each scale (a smaller one lowers a scale taken from
+// the dpi, which the game's own tests show).
 TEST(ScaleTest, ComesFromTheSettingElseFromTheDesktopsDpi) {
-    XDesktop desktop;
+    XDesktop desktop(DesktopSpec{.width = 2400, .height = 1800});
     ASSERT_TRUE(desktop.ok()) << desktop.error();
     struct Case {
         const char* what;
@@ -46,7 +48,7 @@ TEST(ScaleTest, ComesFromTheSettingElseFromTheDesktopsDpi) {
         ProbeSession probe(desktop, environment);
         ASSERT_TRUE(probe.ready()) << probe.ErrorOutput();
         const std::string size =
-            std::to_string(800 / c.scale) + " " + std::to_string(600 / c.scale);
+            std::to_string(2400 / c.scale) + " " + std::to_string(1800 / c.scale);
         EXPECT_EQ(probe.readyLine(), "ready workarea 0 0 " + size + " screen " + size);
         EXPECT_EQ(LineCount(probe.ErrorOutput()), c.warnings) << probe.ErrorOutput();
     }

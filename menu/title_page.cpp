@@ -5,6 +5,7 @@
 #include "platform/cursor.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "render/net_window.h"
 #include "render/window_drawing.h"
 #include "state/records.h"
 
@@ -34,13 +35,15 @@ void LeaveTitleForPlay() {
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
 }
 
-// The ball comes back at its stored place over a freshly uncovered desktop.
+// The ball comes back at its stored place over a freshly uncovered desktop, and the net
+// window, shown empty, is painted: every way into play paints it.
 void PutBallBack() {
     platform::MoveWindow(Windows.ball, 0, 0, 0, 0, true);
     platform::MoveWindow(Windows.ball, Ball.winX, Ball.winY, Ball.size, Ball.size, true);
     DrawOnWindow(Windows.ball, [](platform::SurfaceHandle window) {
         platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, window, 0, 0);
     });
+    CaptureAndDrawNetWindow();
     platform::SetFocus(Windows.ball);
 }
 

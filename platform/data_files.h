@@ -13,8 +13,15 @@ struct DataFile;
 using DataFileHandle = DataFile*;
 
 // The data folder: $TOSSAROO_DATA_DIR, else $XDG_DATA_HOME/tossaroo, else
-// ~/.local/share/tossaroo. Empty when none can be named.
+// ~/.local/share/tossaroo (on Windows %TOSSAROO_DATA_DIR%, else %APPDATA%\Tossaroo). Empty
+// when none can be named.
 std::string DataFolderPath();
+// Where the data folder holds the file of that name, with this system's separator; empty when
+// no folder can be named.
+std::string PathInDataFolder(std::string_view name);
+// The data folder's rule in words for the program's help: "in <rule>." completes a sentence. It may
+// hold a line break, so that the help's lines stay short.
+std::string_view DataFolderRule();
 
 // Opens the data file of that name (a plain file name) for this copy of the game alone,
 // creating the data folder when it is missing. The file itself need not exist. nullptr when

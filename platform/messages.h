@@ -22,7 +22,9 @@ enum class MessageType : std::uint8_t {
     KillFocus,
     Close,
     Destroy,
-    Quit,  // code: the exit code
+    Quit,          // code: the exit code
+    HotKey,        // code: the character of the hot key typed (platform/hot_key.h)
+    BringToFront,  // a later copy of the game asked this one to show itself (running_copy.h)
 };
 
 // Button and modifier state of mouse messages.

@@ -8,6 +8,7 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/primitives.h"
+#include "render/swish.h"
 #include "render/transparent_draw.h"
 #include "render/window_drawing.h"
 #include "state/records.h"
@@ -45,4 +46,9 @@ void DrawNetWindow() {
     DrawNetText(5, 3, PlayerNameColour(shooter), shooter.Name);
     DrawScoreboard();
     platform::SetFocus(Windows.ball);
+}
+
+void CaptureAndDrawNetWindow() {
+    CaptureSwishBackground();
+    DrawNetWindow();
 }

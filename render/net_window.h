@@ -6,6 +6,9 @@
 
 // Repaints the whole net window.
 void DrawNetWindow();
+// The net window just shown or put back: the rim-and-net area it stands over becomes the
+// swish background, then the whole window is painted.
+void CaptureAndDrawNetWindow();
 // Redraws the shooter's name, the clock and both scores.
 void DrawScoreboard();
 // Redraws the clock digits that change at the current second (after Game.clock went up).

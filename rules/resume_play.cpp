@@ -6,7 +6,6 @@
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
-#include "render/swish.h"
 #include "render/ticker.h"
 #include "render/window_drawing.h"
 #include "rules/menu_handover.h"
@@ -47,11 +46,6 @@ void ThrowFreshBall() {
     FlightStep();
 }
 
-void RepaintNetWindow() {
-    CaptureSwishBackground();
-    DrawNetWindow();
-}
-
 // The rim follows the net height, which the customize page may have changed.
 void DeriveRimHeights() {
     const int netTop = Court.netElevation + Court.netHeight;
@@ -65,7 +59,7 @@ void ResumePlay() {
     SelectHomeBitmaps();
     PlaceBallMidScreen();
     ThrowFreshBall();
-    RepaintNetWindow();
+    CaptureAndDrawNetWindow();
     LeaveMenuForPlay();
     platform::SetFocus(Windows.ball);
     TickerStep(kStandardGamesOnlyMessage);

@@ -8,8 +8,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
   libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxtst-dev libasound2-dev
-  xvfb xauth openbox xcompmgr xclip x11-utils x11-xserver-utils weston xwayland
+  xvfb xauth openbox xcompmgr picom xclip x11-utils x11-xserver-utils weston xwayland
   dpkg-dev desktop-file-utils appstream man-db
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
+  wine wine64 zip
 )
 # Building and running the game alone; a Debian package needs dpkg-shlibdeps besides.
 run_packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
@@ -26,10 +28,11 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
-  echo "Installing: ${missing[*]}"
+  # What is installed, and what apt-get does about it, stays in view.
+  echo "Installing the Debian packages: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -q >/dev/null
-  apt-get install -y -q --no-install-recommends "${missing[@]}" >/dev/null
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
 else
   echo "Please install these Debian packages first: sudo apt-get install ${missing[*]}" >&2
   exit 1

@@ -12,7 +12,8 @@ cxx=${CXX_FUZZ:-clang++}
 flags=(-std=c++20 -g -O1 -Wall -Wextra -Werror -I"$root" -fsanitize=fuzzer,address,undefined
        -fno-sanitize-recover=all)
 sources=("$root"/store/*.cpp "$root"/state/records.cpp "$root"/state/random.cpp
-         "$root"/platform/common/data_files.cpp "$root"/fuzz/fakes.cpp)
+         "$root"/platform/common/data_files.cpp "$root"/platform/common/data_files_shared.cpp
+         "$root"/fuzz/fakes.cpp)
 
 "$cxx" "${flags[@]}" -DTOSSAROO_FUZZ_SCORE_FILE "${sources[@]}" "$root"/fuzz/file_readers_fuzz.cpp \
     -o "$out/score_file_fuzz"

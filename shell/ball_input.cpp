@@ -3,17 +3,18 @@
 #include "shell/ball_input.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "menu/menu_mode.h"
 #include "physics/flight.h"
 #include "platform/clock.h"
 #include "platform/cursor.h"
+#include "platform/hot_key.h"
 #include "platform/messages.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/net_window.h"
 #include "render/net_window_home.h"
-#include "render/swish.h"
 #include "render/window_drawing.h"
 #include "rules/settle_shot.h"
 #include "shell/startup.h"
@@ -37,6 +38,19 @@ void StartSegmentsFromWindow(float vx, float vy) {
 float ThrowSpeed(float pixelsPerMs) {
     const float speed = pixelsPerMs * Court.pixelsPerMetre * Options.mouseSensitivityInUse;
     return std::clamp(speed, -Tunables.ballSpeed, Tunables.ballSpeed);
+}
+
+// While the game is hidden, the hide key brings it back wherever the keyboard is (another
+// program may have taken it meanwhile). Where the desktop refuses that, say so once.
+void KeepHideKeyForTheWayBack() {
+    static bool refusalTold = false;
+    const auto key = static_cast<std::uint8_t>(Options.hideKey[0]);
+    if (platform::RegisterHotKey(Windows.ball, key) || refusalTold) return;
+    refusalTold = true;
+    std::fprintf(stderr,
+                 "The hide key '%c' is taken by another program: once another window has the "
+                 "keyboard, start tossaroo again to bring the hidden game back.\n",
+                 key >= 0x20 && key < 0x7F ? key : '?');
 }
 
 bool RimPointInsideReleasedBall(const RimPoint& point) {
@@ -139,16 +153,23 @@ void ToggleHidden() {
         platform::ShowWindow(Windows.net, platform::ShowCommand::Hide);
         Game.hideKeyHit = 0;
         Game.hidden = 1;
+        KeepHideKeyForTheWayBack();
         return;
     }
+    platform::UnregisterHotKey();
     platform::ShowWindow(Windows.net, platform::ShowCommand::ShowNoActivate);
     MoveNetWindowHome();
-    CaptureSwishBackground();
-    DrawNetWindow();
+    CaptureAndDrawNetWindow();
     Game.hideKeyHit = 0;
     Game.hidden = 0;
     Ball.vx0 = Ball.vx = Ball.vy0 = Ball.vy = 0.0f;
     Ball.t0y = Ball.t0x = platform::TickCount();
+}
+
+void ComeToFront() {
+    if (MenuState.menuOpen == 0 && Game.hidden == 1) ToggleHidden();
+    if (platform::WindowIsVisible(Windows.net)) platform::RaiseWindow(Windows.net);
+    platform::SetFocus(Windows.ball);
 }
 
 void OpenMenu(bool fromNetWindow) {

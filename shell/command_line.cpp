@@ -3,13 +3,15 @@
 
 #include <string_view>
 
+#include "platform/data_files.h"
+
 #ifndef TOSSAROO_VERSION
 #error "the build names the game's version in TOSSAROO_VERSION"
 #endif
 
 namespace {
 
-constexpr std::string_view kHelp =
+constexpr std::string_view kHelpAboveTheFolder =
     "Usage: tossaroo [--help | --version]\n"
     "\n"
     "A basketball game played over your desktop: a ball and a net float over your\n"
@@ -21,8 +23,14 @@ constexpr std::string_view kHelp =
     "  -h, --help     show this help and exit\n"
     "      --version  show the version and exit\n"
     "\n"
-    "High scores and options are kept in $TOSSAROO_DATA_DIR if it is set, otherwise\n"
-    "in $XDG_DATA_HOME/tossaroo, otherwise in ~/.local/share/tossaroo.\n";
+    "High scores and options are kept in ";
+
+// The help's last sentence names the data folder as this build's desktop chooses it.
+std::string Help() {
+    std::string help(kHelpAboveTheFolder);
+    help.append(platform::DataFolderRule()).append(".\n");
+    return help;
+}
 
 CommandLineAnswer Printed(std::string_view text) {
     return {.play = false, .exitStatus = 0, .output = std::string(text), .error = {}};
@@ -40,7 +48,8 @@ CommandLineAnswer Refused(std::string_view what, std::string_view argument) {
 CommandLineAnswer AnswerCommandLine(int argc, const char* const* argv) {
     if (argc < 2) return {};
     const std::string_view argument = argv[1];
-    if (argument == "--help" || argument == "-h") return Printed(kHelp);
+    // "/?" is how Windows programs are asked for their help.
+    if (argument == "--help" || argument == "-h" || argument == "/?") return Printed(Help());
     if (argument == "--version") return Printed("tossaroo " TOSSAROO_VERSION "\n");
     if (argument.size() > 1 && argument.front() == '-') return Refused("unknown option", argument);
     return Refused("unexpected argument", argument);

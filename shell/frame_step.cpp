@@ -12,7 +12,6 @@
 #include "render/ball_sprite.h"
 #include "render/net_window.h"
 #include "render/net_window_home.h"
-#include "render/swish.h"
 #include "render/ticker.h"
 #include "render/zone_lines.h"
 #include "rules/game_rules.h"
@@ -119,8 +118,7 @@ void KeepNetWindowIntact() {
     if (Game.netRefreshPending == 1 &&
         sinceRefresh > static_cast<std::uint32_t>(Game.netRefreshDelay)) {
         MoveNetWindowHome();
-        CaptureSwishBackground();
-        DrawNetWindow();
+        CaptureAndDrawNetWindow();
         Game.netRefreshPending = 0;
         platform::ValidateWindow(Windows.net);
     }

@@ -45,6 +45,13 @@ std::intptr_t BallWindowProc(platform::WindowHandle window, const platform::Mess
                 ToggleHidden();
             }
             return 0;
+        case MessageType::HotKey:
+            // Typed in any window while the game is hidden: only a way back.
+            if (Game.hidden == 1 && IsHideKey(message.code)) {
+                Game.hideKeyHit = 1;
+                ToggleHidden();
+            }
+            return 0;
         case MessageType::LeftDown:
             GrabBall();
             return 0;
@@ -92,6 +99,11 @@ std::intptr_t NetWindowProc(platform::WindowHandle window, const platform::Messa
 }  // namespace
 
 std::intptr_t GameWindowProc(platform::WindowHandle window, const platform::Message& message) {
+    // Whatever the game is doing, in play or in the menu.
+    if (message.type == MessageType::BringToFront) {
+        ComeToFront();
+        return 0;
+    }
     if (MenuState.menuOpen == 1) {
         // A ball window destroyed while a menu is open leaves menu mode and ends the program
         // as in play mode: its teardown runs here, once.

@@ -1,7 +1,5 @@
 // The program's entry: answer the command line, or bring the desktop up, run the game and
 // bring it down.
-#include <cstdio>
-
 #include "platform/platform.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
@@ -9,8 +7,7 @@
 int main(int argc, char** argv) {
     const CommandLineAnswer answer = AnswerCommandLine(argc, argv);
     if (!answer.play) {
-        std::fputs(answer.output.c_str(), stdout);
-        std::fputs(answer.error.c_str(), stderr);
+        platform::ShowCommandLineAnswer(answer.output, answer.error);
         return answer.exitStatus;
     }
     if (!platform::StartPlatform()) return 1;

@@ -8,12 +8,14 @@
 #include "platform/desktop.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
+#include "platform/running_copy.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 #include "render/graphics_loader.h"
 #include "render/net_window_home.h"
 #include "shell/frame_step.h"
 #include "shell/game_window_proc.h"
+#include "shell/start_checks.h"
 #include "state/records.h"
 #include "state/shot_zone.h"
 #include "store/options_file.h"
@@ -131,6 +133,7 @@ int CreateGameWindows() {
 bool StartGame() {
     quitCode = 0;
     if (CreateGameWindows() == 0) return false;
+    platform::ListenForLaterCopies(Windows.ball);
     SetPlayerDefaults(Player1Name, "Player 1");
     SetPlayerDefaults(Player2Name, "Player 2");
     Options.mouseSensitivity = 6.0f;
@@ -151,6 +154,7 @@ int QuitCode() {
 }
 
 int GameMain() {
+    if (const auto status = CheckBeforePlaying()) return *status;
     if (!StartGame()) return 0;
     while (RunMainLoopPass()) {
     }

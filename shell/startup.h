@@ -1,8 +1,9 @@
 // Start-up of the game: the two windows, the first values, the title, and the main loop.
 #pragma once
 
-// The whole program after the platform is up: start, loop until the quit message, return
-// the quit code (0 when the windows could not be set up).
+// The whole program after the platform is up: the checks before playing, start, loop until
+// the quit message; the quit code (0 when the windows could not be set up, or the exit status
+// the checks gave).
 int GameMain();
 
 // Every start-up step before the main loop. False when the windows could not be set up

@@ -14,8 +14,8 @@ constexpr const char* kDamagedSuffix = ".damaged";
 
 // Where the data folder holds the file, as far as it can be named.
 std::string FolderLocation(const char* name) {
-    const std::string folder = platform::DataFolderPath();
-    return folder.empty() ? std::string(name) : folder + "/" + name;
+    const std::string path = platform::PathInDataFolder(name);
+    return path.empty() ? std::string(name) : path;
 }
 
 // The file where it really lies, or where the data folder would hold it.

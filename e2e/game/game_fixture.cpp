@@ -1,6 +1,8 @@
 // The fixture of the game's end-to-end tests.
 #include "e2e/game/game_fixture.h"
 
+#include "e2e/game/screen_pictures.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -19,7 +21,16 @@ void GameE2E::SetUp() {
     if (LaunchAtSetUp()) LaunchGame();
 }
 
+void GameE2E::TearDown() {
+    if (!HasFailure() || !desktop_ || !desktop_->ok()) return;
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name) c = c == '/' ? '_' : c;
+    SaveTestScreen(*desktop_, name);
+}
+
 void GameE2E::LaunchGame() {
+    game_.reset();
     std::vector<std::string> environment;
     if (ScaleToUse() != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(ScaleToUse()));
     game_ = desktop_->Launch({TOSSAROO_BINARY}, environment);
@@ -58,17 +69,48 @@ bool GameE2E::NetAtHome() {
            net->width == kNetWidth * n && net->height == kNetHeight * n;
 }
 
+bool GameE2E::NetHidden() {
+    const auto net = NetWindow();
+    return !net || !net->mapped;
+}
+
+std::optional<WindowInfo> GameE2E::OpenMenuFromNet() {
+    const int n = ScaleToUse();
+    Desk().Click((DesktopWidth() - kNetWidth + 80) * n,
+                 (DesktopHeight() - kNetElevation - kNetHeight + 30) * n, 3);
+    if (!Desk().WaitFor([&] { return BallWindowIs(160, 300); }, 5000)) return std::nullopt;
+    const auto panel = BallWindow();
+    if (!Desk().WaitForPixel(panel->x + 150 * n, panel->y + 5 * n, Rgb{255, 255, 246}, 5000)) {
+        return std::nullopt;
+    }
+    return panel;
+}
+
+std::string GameE2E::BoardMismatch() {
+    if (!NetAtHome()) return "the net window is not at home";
+    const int n = ScaleToUse();
+    return ScoreboardMismatch(Desk(), (DesktopWidth() - kNetWidth) * n,
+                              (DesktopHeight() - kNetElevation - kNetHeight) * n, n);
+}
+
+bool GameE2E::WaitForBoard(int timeoutMs, std::string* lastMismatch) {
+    std::string mismatch;
+    const bool shown = Desk().WaitFor(
+        [&] {
+            mismatch = BoardMismatch();
+            return mismatch.empty();
+        },
+        timeoutMs);
+    if (lastMismatch) *lastMismatch = mismatch;
+    return shown;
+}
+
 std::optional<WindowInfo> GameE2E::WaitForBallAtRest(int timeoutMs) {
     return driver_->WaitForBallAtRest(timeoutMs);
 }
 
 std::optional<WindowInfo> GameE2E::ThrowBall(const WindowInfo& rest) {
-    const int grabX = rest.x + kBallSize / 2, grabY = rest.y + kBallSize / 2;
-    Desk().MoveMouse(grabX, grabY);
-    Pause(50);
-    Desk().Drag(grabX, grabY, 300, 400, 12);
-    Pause(100);
-    return BallWindow();
+    return driver_->ThrowTowardTheShotZone(rest);
 }
 
 }  // namespace e2e

@@ -32,6 +32,9 @@ class GameE2E : public ::testing::Test {
     virtual bool LaunchAtSetUp() const { return true; }
 
     void SetUp() override;
+    // A failed test leaves its screen in <build>/test-screens/<suite>.<test>.png.
+    void TearDown() override;
+    // Starts the game (again: a copy started before is stopped first).
     void LaunchGame();
 
     XDesktop& Desk() { return *desktop_; }
@@ -47,6 +50,13 @@ class GameE2E : public ::testing::Test {
     // Leaves the title by a click on the middle of its play area.
     void ClickTitlePlayArea();
     bool NetAtHome();
+    bool NetHidden();
+    // The main menu, opened by a right click on the net; nothing when it did not come.
+    std::optional<WindowInfo> OpenMenuFromNet();
+    // The net stands at home showing its scoreboard (ScoreboardMismatch): empty when it does,
+    // otherwise what is wrong; and the wait until it does, with the last answer.
+    std::string BoardMismatch();
+    bool WaitForBoard(int timeoutMs, std::string* lastMismatch = nullptr);
     // Waits until the ball window has stood still at about ball size on the floor for half a
     // second. A ball also stands still in the net while a basket's swish plays, and that takes
     // longer on a busy machine.

@@ -23,6 +23,30 @@ Rgb RgbOf(platform::Color c) {
     return Rgb{platform::RedOf(c), platform::GreenOf(c), platform::BlueOf(c)};
 }
 
+std::string Describe(const Rgb& c) {
+    std::string text = "(";
+    text.append(std::to_string(c.r)).append(",").append(std::to_string(c.g)).append(",");
+    return text.append(std::to_string(c.b)).append(")");
+}
+
+// The scoreboard's rows, and what the game draws over the picture there (net-window pixels,
+// right and bottom exclusive): the name, the clock, both scores, the wind and the ticker.
+constexpr int kBoardRows = 74;
+struct Box {
+    int left, top, right, bottom;
+};
+constexpr Box kDrawnOnBoard[] = {
+    {5, 3, 157, 22},    {45, 20, 115, 42}, {10, 34, 42, 56},
+    {120, 34, 152, 56}, {45, 41, 120, 55}, {5, 55, 155, 69},
+};
+
+bool DrawnByTheGame(int x, int y) {
+    for (const Box& b : kDrawnOnBoard) {
+        if (x >= b.left && x < b.right && y >= b.top && y < b.bottom) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void SaveTestScreen(XDesktop& desktop, const std::string& name) {
@@ -63,6 +87,29 @@ int WaitForPicture(XDesktop& desktop, const std::string& picture, const std::str
         },
         5000);
     return differing;
+}
+
+std::string ScoreboardMismatch(XDesktop& desktop, int left, int top, int scale) {
+    const Picture net("NET");
+    if (!net.bitmap) return "no picture NET";
+    const int width = net.bitmap->width;
+    const ScreenArea shown = desktop.Read(left, top, width * scale, kBoardRows * scale);
+    int compared = 0, differing = 0;
+    std::string first;
+    for (int y = 0; y < kBoardRows * scale; ++y) {
+        for (int x = 0; x < width * scale; ++x) {
+            if (DrawnByTheGame(x / scale, y / scale)) continue;
+            ++compared;
+            const Rgb expected = RgbOf(net.At(x / scale, y / scale));
+            const Rgb screen = shown.At(left + x, top + y);
+            if (screen == expected || differing++ > 0) continue;
+            first = "at (" + std::to_string(x) + "," + std::to_string(y) + ") " + Describe(screen) +
+                    " instead of " + Describe(expected);
+        }
+    }
+    if (differing == 0) return {};
+    return std::to_string(differing) + " of " + std::to_string(compared) +
+           " board pixels differ, first " + first;
 }
 
 int ClearPixelsNotShowingTheDesktop(XDesktop& desktop, const std::string& mask,

@@ -23,6 +23,10 @@ int WaitForPicture(XDesktop& desktop, const std::string& picture, const std::str
 // The screen pixels of a window that do not show the desktop where the mask resource is black.
 int ClearPixelsNotShowingTheDesktop(XDesktop& desktop, const std::string& mask,
                                     const WindowInfo& window, int scale);
+// The net window's scoreboard at (left, top) against the net picture, wherever the game draws
+// nothing of its own over it (the frame, the labels, the dark panel between). Empty when every
+// such pixel is the picture's; otherwise what the screen shows instead.
+std::string ScoreboardMismatch(XDesktop& desktop, int left, int top, int scale);
 // Saves the screen as <build>/test-screens/<name>.png.
 void SaveTestScreen(XDesktop& desktop, const std::string& name);
 

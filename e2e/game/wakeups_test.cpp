@@ -81,22 +81,27 @@ TEST_F(GameWakeups, IdleStatesSleepAndARestingBallWakesOnlyForItsSteps) {
 
 TEST_F(GameWakeups, AFlyingBallWakesOnlyForItsFrames) {
     ASSERT_TRUE(Driver().LeaveTitle());
-    const auto rest = Driver().WaitForBallAtRest(60000);
-    ASSERT_TRUE(rest) << "the ball never came to rest";
-    // A hard throw upward and across: it flies and bounces for longer than the count takes.
-    Driver().Throw(*rest, 60, -500, 60);
-    Pause(100);
-    const auto flight = Count("flight");
-    const auto ball = Driver().BallWindow();
-    ASSERT_TRUE(ball);
-    EXPECT_LE(MainThread(flight), kFlightMainLimit) << "in flight: " << Describe(flight);
-    EXPECT_GE(MainThread(flight), kFlightMainLimit / 2) << "frames ran: " << Describe(flight);
-    // The count covered flight only if the ball still moves.
-    const auto later = Driver().BallWindow();
-    Pause(200);
-    const auto moved = Driver().BallWindow();
-    EXPECT_TRUE(later && moved && (later->x != moved->x || later->y != moved->y))
-        << "the ball came to rest during the count";
+    // The count covers flight only if the ball still moves when it ends. A throw the busy
+    // machine sent unevenly can land early: that count says nothing, and the ball is thrown
+    // again.
+    constexpr int kAttempts = 3;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const auto rest = Driver().WaitForBallAtRest(60000);
+        ASSERT_TRUE(rest) << "the ball never came to rest";
+        // A hard throw upward and across: it flies and bounces for longer than the count takes.
+        Driver().Throw(*rest, 60, -500, 60);
+        Pause(100);
+        const auto flight = Count("flight");
+        const auto later = Driver().BallWindow();
+        Pause(200);
+        const auto moved = Driver().BallWindow();
+        ASSERT_TRUE(later && moved);
+        if (later->x == moved->x && later->y == moved->y) continue;  // came to rest
+        EXPECT_LE(MainThread(flight), kFlightMainLimit) << "in flight: " << Describe(flight);
+        EXPECT_GE(MainThread(flight), kFlightMainLimit / 2) << "frames ran: " << Describe(flight);
+        return;
+    }
+    FAIL() << "the ball came to rest during the count in each of " << kAttempts << " throws";
 }
 
 }  // namespace

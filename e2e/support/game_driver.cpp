@@ -20,11 +20,11 @@ constexpr int kStillMs = 500;
 }  // namespace
 
 std::optional<WindowInfo> GameDriver::BallWindow() {
-    return desktop_.WindowNamed("tossaroo", "Tossaroo", "Tossaroo");
+    return desktop_.WindowNamed(windowClass_.instance, windowClass_.klass, "Tossaroo");
 }
 
 std::optional<WindowInfo> GameDriver::NetWindow() {
-    return desktop_.WindowNamed("tossaroo", "Tossaroo", "Tossaroo Net");
+    return desktop_.WindowNamed(windowClass_.instance, windowClass_.klass, "Tossaroo Net");
 }
 
 bool GameDriver::BallWindowIs(int width, int height) {
@@ -91,6 +91,15 @@ void GameDriver::Throw(const WindowInfo& ball, int dx, int dy, int ms) {
         PauseMs(ms / kSteps);
     }
     desktop_.Release(1);
+}
+
+std::optional<WindowInfo> GameDriver::ThrowTowardTheShotZone(const WindowInfo& rest) {
+    const int grabX = rest.x + kBallSize / 2, grabY = rest.y + kBallSize / 2;
+    desktop_.MoveMouse(grabX, grabY);
+    PauseMs(50);
+    desktop_.Drag(grabX, grabY, 300, 400, 12);
+    PauseMs(100);
+    return BallWindow();
 }
 
 std::optional<WindowInfo> GameDriver::OpenMainMenu(const WindowInfo& ball) {

@@ -3,20 +3,31 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "e2e/support/x_desktop.h"
 
 namespace e2e {
 
+// The WM_CLASS of the game's windows: the Linux game's, or the Windows game's under Wine,
+// which names them after its program file.
+struct GameWindowClass {
+    std::string instance = "tossaroo";
+    std::string klass = "Tossaroo";
+};
+
 class GameDriver {
   public:
     // The game plays on the whole screen of the desktop (no panels), its pixels enlarged scale
     // times; sizes and places given to the driver are the game's own, before enlarging.
-    GameDriver(XDesktop& desktop, int screenWidth, int screenHeight, int scale = 1)
+    GameDriver(XDesktop& desktop, int screenWidth, int screenHeight, int scale = 1,
+               GameWindowClass windowClass = {})
         : desktop_(desktop),
           screenWidth_(screenWidth),
           screenHeight_(screenHeight),
-          scale_(scale) {}
+          scale_(scale),
+          windowClass_(std::move(windowClass)) {}
 
     static constexpr int kBallSize = 51;
     static constexpr int kTitleWidth = 546, kTitleHeight = 181;
@@ -36,6 +47,9 @@ class GameDriver {
     std::optional<WindowInfo> WaitForBallAtRest(int timeoutMs);
     // Grabs the ball in the middle and drags it by (dx, dy) over the given time, then lets go.
     void Throw(const WindowInfo& ball, int dx, int dy, int ms = 120);
+    // Grabs the resting ball in its middle and throws it with a real drag toward (300, 400) on
+    // the screen; the ball window just after the release.
+    std::optional<WindowInfo> ThrowTowardTheShotZone(const WindowInfo& rest);
     // Presses on the ball and keeps it held (Release(1) lets it go).
     void Grab(const WindowInfo& ball);
     // A right click on the resting ball; the main menu panel, or nothing.
@@ -48,6 +62,7 @@ class GameDriver {
     int screenWidth_;
     int screenHeight_;
     int scale_;
+    GameWindowClass windowClass_;
 };
 
 }  // namespace e2e

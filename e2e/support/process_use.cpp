@@ -36,7 +36,11 @@ std::vector<pid_t> Tasks(pid_t pid) {
         if (tid > 0) tasks.push_back(tid);
     }
     closedir(dir);
-    std::sort(tasks.begin(), tasks.end());
+    // The main thread (its id is the process's) first, then by id; thread ids wrap around
+    // like process ids, so a later thread may have a smaller one.
+    std::sort(tasks.begin(), tasks.end(), [pid](pid_t a, pid_t b) {
+        return a == pid ? b != pid : b == pid ? false : a < b;
+    });
     return tasks;
 }
 

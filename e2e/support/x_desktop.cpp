@@ -50,6 +50,20 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 
 }  // namespace
 
+DesktopSpec WithXcompmgrShadows(DesktopSpec setup) {
+    setup.compositor = true;
+    setup.compositorProgram = "xcompmgr";
+    setup.compositorOptions = {"-c"};
+    return setup;
+}
+
+DesktopSpec WithPicomShadows(DesktopSpec setup) {
+    setup.compositor = true;
+    setup.compositorProgram = "picom";
+    setup.compositorOptions = {"--backend", "xrender", "--shadow", "--config", "/dev/null"};
+    return setup;
+}
+
 Rgb RootPattern(int x, int y) {
     const bool dark = (((x >> 3) ^ (y >> 3)) & 1) != 0;
     return dark ? Rgb{40, 72, 112} : Rgb{64, 104, 150};
@@ -82,8 +96,8 @@ XDesktop::XDesktop(const DesktopSpec& setup) {
     if (!StartServer(setup)) return;
     SetRootPattern();
     if (setup.windowManager && !StartWindowManager()) error_ = "openbox did not start";
-    if (setup.compositor && !StartCompositor(setup.compositorOptions)) {
-        error_ = "xcompmgr did not start";
+    if (setup.compositor && !StartCompositor(setup.compositorOptions, setup.compositorProgram)) {
+        error_ = setup.compositorProgram + " did not start";
     }
     if (setup.wayland && error_.empty() && !StartWeston(setup)) {
         error_ = "weston did not start: " + WestonLogEnd();
@@ -122,6 +136,10 @@ bool XDesktop::StartServer(const DesktopSpec& setup) {
                    "-screen",
                    "0",
                    std::to_string(setup.width) + "x" + std::to_string(setup.height) + "x24"};
+    if (setup.frameBufferFile) {
+        server.argv.push_back("-fbdir");
+        server.argv.push_back(dir_.path());
+    }
     server.stderrPath = dir_.File("xvfb.log");
     server_ = std::make_unique<Process>(server);
     close(fds[1]);
@@ -205,13 +223,15 @@ bool XDesktop::StartWindowManager() {
         15000);
 }
 
-bool XDesktop::StartCompositor(const std::vector<std::string>& options) {
+bool XDesktop::StartCompositor(const std::vector<std::string>& options,
+                               const std::string& program) {
     if (compositor_) return false;
     ProcessSpec cm;
-    cm.argv = {"xcompmgr"};
+    cm.argv = {program};
     cm.argv.insert(cm.argv.end(), options.begin(), options.end());
-    cm.environment = {"DISPLAY=" + screenName_};
-    cm.stderrPath = dir_.File("xcompmgr.log");
+    cm.environment = {"DISPLAY=" + screenName_, "HOME=" + dir_.path(),
+                      "XDG_CONFIG_HOME=" + dir_.File("config")};
+    cm.stderrPath = dir_.File(program + ".log");
     compositor_ = std::make_unique<Process>(cm);
     const Atom selection = XInternAtom(screen_, "_NET_WM_CM_S0", False);
     const bool owned = WaitFor([&] { return XGetSelectionOwner(screen_, selection) != 0; }, 15000);

@@ -30,10 +30,13 @@ struct DesktopSpec {
     int width = 800;
     int height = 600;
     bool windowManager = false;  // openbox
-    bool compositor = false;     // xcompmgr
+    bool compositor = false;     // the compositing manager below
+    std::string compositorProgram = "xcompmgr";
     // Client-side shadows, but none on docks: xcompmgr shadows a window's whole rectangle,
-    // whatever its shape, and -C is how it is told to leave docks (our windows) alone.
+    // whatever its shape, and -C is how it is told to leave docks alone.
     std::vector<std::string> compositorOptions{"-c", "-C"};
+    // Xvfb also keeps its screen in a file (-fbdir), which FramePixel reads.
+    bool frameBufferFile = false;
     // A Wayland desktop: weston's X11 backend fills the Xvfb, its background shows the root
     // pattern, and programs run on its Xwayland. Input goes to the Xvfb, from where weston
     // takes it as a user's; the screen is read from the Xvfb.
@@ -67,6 +70,11 @@ struct FlickPath {
     int stepMs = 2;
 };
 
+// xcompmgr with its shadows on every window (-c alone), and picom as it comes from Debian with
+// its shadows on, drawing through XRender and reading no configuration file.
+DesktopSpec WithXcompmgrShadows(DesktopSpec setup);
+DesktopSpec WithPicomShadows(DesktopSpec setup);
+
 struct WindowInfo {
     ::Window id = 0;
     int x = 0, y = 0, width = 0, height = 0;  // root coordinates
@@ -90,6 +98,8 @@ class XDesktop {
     const std::string& displayName() const { return displayName_; }
     ::Display* display() const { return display_; }
     const TempDir& dir() const { return dir_; }
+    // The X server's process, for measuring what it spends.
+    pid_t ServerPid() const { return server_ ? server_->pid() : -1; }
     bool wayland() const { return weston_ != nullptr; }
 
     // Starts a program on this display with TOSSAROO_DATA_DIR in a data folder of its own.
@@ -101,12 +111,17 @@ class XDesktop {
     std::string SilentSoundConfiguration() const;
 
     // --- The compositor ---------------------------------------------------------------------
-    // Starts xcompmgr with these options, or stops the one running (by its process id).
-    bool StartCompositor(const std::vector<std::string>& options = {"-c", "-C"});
+    // Starts the compositing manager (xcompmgr unless named) with these options, or stops the
+    // one running (by its process id).
+    bool StartCompositor(const std::vector<std::string>& options = {"-c", "-C"},
+                         const std::string& program = "xcompmgr");
     void StopCompositor();
 
     // --- The screen -------------------------------------------------------------------------
     Rgb Pixel(int x, int y);
+    // The pixel as Xvfb's frame buffer file holds it (with frameBufferFile): what the screen
+    // shows, also where windows of another depth lie, which XGetImage of the root misreads.
+    Rgb FramePixel(int x, int y);
     ScreenArea Read(int left, int top, int width, int height);
     // Writes the whole screen as a PNG file.
     bool SaveScreen(const std::string& path);
@@ -122,6 +137,15 @@ class XDesktop {
     std::optional<WindowInfo> WindowNamed(const std::string& instance, const std::string& klass,
                                           const std::string& name);
     ::Window FocusedWindow();
+    // Another program's window, as a user's editor or terminal: a plain top-level window of
+    // one colour that a window manager manages and focuses on a click, with WM_CLASS
+    // ("e2e-client", "E2eClient"). Mapped and viewable when this returns (0 when it is not).
+    ::Window OpenClientWindow(int x, int y, int width, int height, Rgb colour);
+    // A window that stands over every other when it comes, as a notification or a window kept
+    // above others does; nothing manages it.
+    ::Window OpenWindowOnTop(int x, int y, int width, int height, Rgb colour);
+    // Key presses that reached that window since the last call.
+    int ClientKeyPresses(::Window client);
 
     // --- Input through XTest ----------------------------------------------------------------
     void MoveMouse(int x, int y);
@@ -152,6 +176,7 @@ class XDesktop {
     bool StartServer(const DesktopSpec& setup);
     void SetRootPattern();
     bool StartWindowManager();
+    ::Window MapAndWait(::Window window);
     bool StartWeston(const DesktopSpec& setup);
     std::string WestonLogEnd() const;
     bool ConnectToXwayland(int timeoutMs);

@@ -19,10 +19,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "platform/common/data_files_testing.h"
+#include "platform/common/data_files_shared.h"
 
 namespace platform {
 
@@ -35,14 +34,9 @@ struct DataFile {
 
 namespace {
 
-// Larger files are not the game's: they are not read (and so never rewritten).
-constexpr std::size_t kLargestReadableFile = 1 << 20;
+using data_files_shared::kLargestReadableFile;
 // More links than this in a row are taken for a loop.
 constexpr int kMostLinksFollowed = 40;
-
-std::optional<std::size_t> interruptAfter;
-data_files_testing::Interruption interruptHow = data_files_testing::Interruption::Failure;
-bool refuseReads = false;
 
 std::string NonEmptyVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -52,12 +46,6 @@ std::string NonEmptyVariable(const char* name) {
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
-}
-
-bool MakeFolder(const std::string& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
 }
 
 // The lock file's descriptor, locked; -1 when another holder has it. Where no lock file can
@@ -80,7 +68,6 @@ bool TakeLock(DataFile& file) {
 struct Place {
     std::string folder;
     std::string name;
-    std::string Path() const { return folder + "/" + name; }
 };
 
 Place PlaceOf(const std::string& path) {
@@ -127,20 +114,6 @@ bool WritePermitted(const std::string& path, const struct stat& info) {
     return (info.st_mode & bit) != 0 && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-// Temporary files that a crashed save left behind; only the holder of the lock may do this.
-void RemoveAbandonedTemporaries(const Place& file) {
-    const std::string prefix = "." + file.name + ".tmp";
-    std::error_code error;
-    std::filesystem::directory_iterator entry(file.folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::string entryName = entry->path().filename().string();
-        std::error_code ignored;
-        if (entryName.size() == prefix.size() + 6 && entryName.starts_with(prefix)) {
-            std::filesystem::remove(entry->path(), ignored);
-        }
-    }
-}
-
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
@@ -150,15 +123,6 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
-}
-
-// Writes the temporary file's bytes, or only as many as a test's interruption allows.
-bool WriteTemporary(int fd, std::span<const std::uint8_t> bytes) {
-    if (!interruptAfter) return WriteAll(fd, bytes.data(), bytes.size());
-    const std::size_t count = std::min(*interruptAfter, bytes.size());
-    WriteAll(fd, bytes.data(), count);
-    if (interruptHow == data_files_testing::Interruption::Exit) std::_Exit(0);
-    return false;
 }
 
 bool SyncFolder(const std::string& folder) {
@@ -171,7 +135,7 @@ bool SyncFolder(const std::string& folder) {
 
 bool ReadWhole(const std::string& path, std::vector<std::uint8_t>& bytes) {
     bytes.clear();
-    if (refuseReads) return false;
+    if (data_files_shared::ReadsRefused()) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
@@ -202,11 +166,13 @@ bool SaveAt(const std::string& real, const std::string& into, std::span<const st
     if (fd < 0) return false;
     struct stat model {};
     if (stat(real.c_str(), &model) == 0) fchmod(fd, model.st_mode & 07777);
-    const bool written = WriteTemporary(fd, bytes) && fsync(fd) == 0;
+    const auto writeAll = [fd](const std::uint8_t* data, std::size_t size) {
+        return WriteAll(fd, data, size);
+    };
+    const bool written = data_files_shared::WriteTemporary(bytes, writeAll) && fsync(fd) == 0;
     const bool closed = close(fd) == 0;
-    const bool crashed =
-        interruptAfter && interruptHow != data_files_testing::Interruption::Failure;
-    if (crashed) return false;  // a crash leaves the temporary file where it lies
+    if (data_files_shared::SaveCrashed())
+        return false;  // a crash leaves the temporary file where it lies
     if (!written || !closed || rename(temporary.c_str(), into.c_str()) != 0) {
         unlink(temporary.c_str());
         return false;
@@ -227,17 +193,27 @@ std::string DataFolderPath() {
     return {};
 }
 
+std::string PathInDataFolder(std::string_view name) {
+    const std::string folder = DataFolderPath();
+    return folder.empty() ? std::string() : folder + "/" + std::string(name);
+}
+
+std::string_view DataFolderRule() {
+    return "$TOSSAROO_DATA_DIR if it is set, otherwise\n"
+           "in $XDG_DATA_HOME/tossaroo, otherwise in ~/.local/share/tossaroo";
+}
+
 DataFileHandle OpenDataFile(std::string_view name) {
     if (!IsPlainFileName(name)) return nullptr;
     auto file = std::make_unique<DataFile>();
     file->folder = DataFolderPath();
-    if (file->folder.empty() || !MakeFolder(file->folder)) return nullptr;
+    if (file->folder.empty() || !data_files_shared::MakeFolder(file->folder)) return nullptr;
     file->name = std::string(name);
     file->path = file->folder + "/" + file->name;
     if (!TakeLock(*file)) return nullptr;
-    RemoveAbandonedTemporaries({file->folder, file->name});
+    data_files_shared::RemoveAbandonedTemporaries(file->path);
     const std::string real = RealPath(file->path);
-    if (!real.empty() && real != file->path) RemoveAbandonedTemporaries(PlaceOf(real));
+    if (!real.empty() && real != file->path) data_files_shared::RemoveAbandonedTemporaries(real);
     return file.release();
 }
 
@@ -279,18 +255,5 @@ void CloseDataFile(DataFileHandle file) {
     if (file->lockFd >= 0) close(file->lockFd);
     delete file;
 }
-
-namespace data_files_testing {
-
-void InterruptSavesAfter(std::optional<std::size_t> bytes, Interruption how) {
-    interruptAfter = bytes;
-    interruptHow = how;
-}
-
-void RefuseReads(bool refuse) {
-    refuseReads = refuse;
-}
-
-}  // namespace data_files_testing
 
 }  // namespace platform

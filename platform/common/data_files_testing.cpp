@@ -19,8 +19,9 @@ HeldByAnotherProcess::HeldByAnotherProcess(std::string_view name) {
         close(ready[1]);
         return;
     }
-    pid_ = fork();
-    if (pid_ == 0) {
+    const pid_t child = fork();
+    process_ = child;
+    if (child == 0) {
         close(ready[0]);
         close(release[1]);
         DataFileHandle file = OpenDataFile(name);
@@ -36,13 +37,13 @@ HeldByAnotherProcess::HeldByAnotherProcess(std::string_view name) {
     close(release[0]);
     releasePipe_ = release[1];
     char held = 0;
-    held_ = pid_ > 0 && read(ready[0], &held, 1) == 1 && held == 1;
+    held_ = process_ > 0 && read(ready[0], &held, 1) == 1 && held == 1;
     close(ready[0]);
 }
 
 HeldByAnotherProcess::~HeldByAnotherProcess() {
-    if (releasePipe_ >= 0) close(releasePipe_);
-    if (pid_ > 0) waitpid(pid_, nullptr, 0);
+    if (releasePipe_ >= 0) close(static_cast<int>(releasePipe_));
+    if (process_ > 0) waitpid(static_cast<pid_t>(process_), nullptr, 0);
 }
 
 }  // namespace platform::data_files_testing

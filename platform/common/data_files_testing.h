@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +34,9 @@ class HeldByAnotherProcess {
     bool Held() const { return held_; }
 
   private:
-    int pid_ = -1;
-    int releasePipe_ = -1;
+    // The process and the pipe whose closing releases it: ids on POSIX, handles on Windows.
+    std::intptr_t process_ = -1;
+    std::intptr_t releasePipe_ = -1;
     bool held_ = false;
 };
 

@@ -158,6 +158,10 @@ bool SendDestroyOnce(WindowModel& window, WindowHandle handle) {
     return true;
 }
 
+bool WantsPaint(const WindowModel& window) {
+    return window.visible && !window.destroying && !window.update.IsEmpty();
+}
+
 }  // namespace platform::window_model
 
 namespace platform {

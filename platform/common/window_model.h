@@ -61,6 +61,8 @@ void DropSurface(WindowModel& window);
 
 // Marks the window as going and sends it Destroy, once: false when it was going already.
 bool SendDestroyOnce(WindowModel& window, WindowHandle handle);
+// True when the window is shown, not going, and has something to repaint.
+bool WantsPaint(const WindowModel& window);
 
 // Each backend provides these: the live window behind a handle, or nullptr; and the first
 // visible window, in order of creation, that has something to repaint.

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/raster/font_faces.h"
+#include "platform/raster/glyph_source.h"
 #include "platform/types.h"
 
 namespace platform {

@@ -3,41 +3,14 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <algorithm>
-#include <cctype>
 #include <map>
 #include <utility>
+
+#include "platform/raster/font_families.h"
 
 namespace platform::raster {
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-// Families that stand in for others with the same metrics, and the generic names.
-bool IsAcceptableSubstitute(const std::string& asked, const std::string& found) {
-    static const std::multimap<std::string, std::string> kTwins = {
-        {"times new roman", "liberation serif"},
-        {"times new roman", "tinos"},
-        {"times", "liberation serif"},
-        {"courier new", "liberation mono"},
-        {"courier new", "cousine"},
-        {"courier", "liberation mono"},
-        {"arial", "liberation sans"},
-        {"arial", "arimo"},
-        {"helvetica", "liberation sans"},
-        {"arial narrow", "liberation sans narrow"},
-    };
-    if (asked == found || asked == "sans-serif" || asked == "serif" || asked == "monospace")
-        return true;
-    const auto [first, last] = kTwins.equal_range(asked);
-    return std::any_of(first, last, [&](const auto& twin) { return twin.second == found; });
-}
 
 // fontconfig's list of the system's fonts, loaded when a family is looked up and let go when
 // the program next waits for a while: every family the game uses is looked up as it starts, and
@@ -74,10 +47,10 @@ std::optional<FaceLocation> Query(std::string_view family, bool bold, bool anyFa
     FcChar8* file = nullptr;
     FcChar8* found = nullptr;
     if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
-        const std::string asked = Lower(family);
+        const std::string asked = LowerCase(family);
         for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &found) == FcResultMatch; ++i) {
             const std::string foundFamily = reinterpret_cast<const char*>(found);
-            if (!anyFamily && !IsAcceptableSubstitute(asked, Lower(foundFamily))) continue;
+            if (!anyFamily && !IsAcceptableSubstitute(asked, LowerCase(foundFamily))) continue;
             int index = 0, weight = FC_WEIGHT_REGULAR;
             FcPatternGetInteger(match, FC_INDEX, 0, &index);
             FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
@@ -106,9 +79,9 @@ std::optional<FaceLocation> MatchFamily(std::string_view family, bool bold) {
     // anyway: the first menu label then needs no list again.
     if (cache.empty()) {
         for (const std::string_view label : {kLabelFamily, kDefaultFamily})
-            cache[{Lower(label), true}] = Query(label, true, false);
+            cache[{LowerCase(label), true}] = Query(label, true, false);
     }
-    const auto key = std::make_pair(Lower(family), bold);
+    const auto key = std::make_pair(LowerCase(family), bold);
     const auto it = cache.find(key);
     if (it != cache.end()) return it->second;
     return cache[key] = Query(family, bold, false);

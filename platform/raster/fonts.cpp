@@ -1,13 +1,10 @@
-// Font creation by family, with the fallback face and the default label font.
+// Font creation by family through the glyph source, and the default label font.
 #include <algorithm>
-#include <cstdio>
-#include <optional>
-#include <set>
 #include <string>
+#include <utility>
 
 #include "platform/font.h"
 #include "platform/raster/font_data.h"
-#include "platform/raster/font_match.h"
 #include "platform/raster/holders.h"
 
 namespace platform {
@@ -16,19 +13,6 @@ namespace {
 
 constexpr int kDefaultCellHeight = 16;
 constexpr int kMaxCellHeight = 2048;
-
-// The face for a family, warning once per family that is not on the system.
-std::optional<raster::FaceLocation> FindFace(std::string_view family, bool bold) {
-    if (auto found = raster::MatchFamily(family, bold)) return found;
-    static std::set<std::string> warned;
-    auto fallback = raster::DefaultFace(bold);
-    if (warned.insert(std::string(family)).second) {
-        std::fprintf(stderr, "font family \"%.*s\" not found; using %s\n",
-                     static_cast<int>(family.size()), family.data(),
-                     fallback ? fallback->family.c_str() : "no font (text stays blank)");
-    }
-    return fallback;
-}
 
 // Without any face the metrics still answer in proportion to the cell.
 raster::CellMetrics MetricsWithoutFace(int height, int width) {
@@ -68,11 +52,9 @@ FontHandle CreateFont(const FontSpec& request) {
     font->height = height;
     font->underline = request.underline;
     font->bold = bold;
-    if (auto location = FindFace(request.family, bold)) {
-        font->face = raster::OpenSizedFace(location->path, location->index, height, width,
-                                           bold && !location->bold);
-        if (font->face) font->family = location->family;
-    }
+    raster::FoundFace found = raster::FindSizedFace(request.family, height, width, request.weight);
+    font->face = std::move(found.face);
+    if (font->face) font->family = std::move(found.family);
     font->metrics = font->face ? font->face->Metrics() : MetricsWithoutFace(height, width);
     return font;
 }
@@ -90,9 +72,7 @@ void DeleteFont(FontHandle font) {
 // default family's bold face where the narrow one is not installed.
 FontHandle DefaultLabelFont() {
     static Font* font = [] {
-        const std::string_view family = raster::MatchFamily(raster::kLabelFamily, true)
-                                            ? raster::kLabelFamily
-                                            : raster::kDefaultFamily;
+        const std::string family = raster::LabelFontFamily();
         Font* f = CreateFont({family, kDefaultCellHeight, 0, 700, false});
         f->permanent = true;
         return f;

@@ -30,7 +30,18 @@ struct Cursor {
 
 namespace platform::virtual_desktop::detail {
 
-enum class InputKind { Move, LeftDown, LeftUp, RightDown, RightUp, Modifiers, Key, Close };
+enum class InputKind {
+    Move,
+    LeftDown,
+    LeftUp,
+    RightDown,
+    RightUp,
+    Modifiers,
+    Key,
+    Close,
+    KeyInOtherProgram,
+    FrontRequest,
+};
 
 struct InputEvent {
     InputKind kind = InputKind::Move;
@@ -67,6 +78,12 @@ struct DesktopState {
     CursorHandle cursorShape = nullptr;
 
     CaretState caret;
+    Window* hotKeyWindow = nullptr;
+    char hotKey = 0;
+    bool refuseHotKeys = false;
+    CopyClaim dataFolderClaim = CopyClaim::Claimed;
+    Window* frontRequestListener = nullptr;
+    bool frontRequestWaiting = false;
     bool soundDevice = true;
     std::vector<SoundRecord> sounds;
     std::vector<std::string> pages;
@@ -98,6 +115,10 @@ void WaitUntil(std::optional<std::uint64_t> due);
 // Turns the input due by now into messages.
 void DeliverDueInput();
 void DeliverInput(const InputEvent& event);
+// True when the character counts for the registered hot key (a letter in either case).
+bool IsHotKey(char character);
+// A later copy's request to the listening window (held until one listens).
+void DeliverFrontRequest();
 
 // Queues a message for a live window (or for no window, as Quit).
 using window_model::Enqueue;

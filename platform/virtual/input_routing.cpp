@@ -72,7 +72,17 @@ void DeliverRelease(std::uint32_t button) {
     if (state.buttons == 0) state.grab = nullptr;
 }
 
+// The hot key goes to its window, wherever the focus is, and to no other.
+bool DeliverHotKey(char character) {
+    DesktopState& state = State();
+    if (character == 0 || !IsHotKey(character) || !LiveWindow(state.hotKeyWindow)) return false;
+    Enqueue(
+        Message{state.hotKeyWindow, MessageType::HotKey, static_cast<unsigned char>(character)});
+    return true;
+}
+
 void DeliverKey(std::uint32_t virtualKey, char character) {
+    if (DeliverHotKey(character)) return;
     Window* focus = State().focus;
     if (!focus) return;
     Enqueue(Message{focus, MessageType::KeyDown, virtualKey});
@@ -111,6 +121,12 @@ void DeliverInput(const InputEvent& event) {
         case InputKind::Close:
             // A close request is sent, as a desktop sends it: it takes no pass of the program.
             window_model::EnqueueSent(Message{event.window, MessageType::Close});
+            break;
+        case InputKind::KeyInOtherProgram:
+            DeliverHotKey(event.character);
+            break;
+        case InputKind::FrontRequest:
+            DeliverFrontRequest();
             break;
     }
 }

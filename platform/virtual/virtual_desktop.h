@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/running_copy.h"
 #include "platform/types.h"
 
 namespace platform::virtual_desktop {
@@ -62,6 +63,19 @@ void ScheduleClose(std::uint32_t tick, WindowHandle window);
 void ScheduleDrag(std::uint32_t tick, Point from, Point to, std::uint32_t durationMs,
                   std::uint32_t stepMs = 10);
 bool InputPending();
+
+// --- Other programs and other copies of the game ------------------------------------------
+// A key typed while another program has the keyboard: it reaches the game only as the hot key
+// (platform/hot_key.h) it registered, if the character counts for it.
+void ScheduleKeyInOtherProgram(std::uint32_t tick, char character);
+// The registered hot key's character; 0 when there is none.
+char RegisteredHotKey();
+// Refuses hot keys from now on, as when another program holds the key.
+void RefuseHotKeys(bool refuse);
+// What ClaimDataFolder answers from now on (Claimed after a reset).
+void SetDataFolderClaim(CopyClaim claim);
+// A later copy of the game asks this one to come to the front.
+void ScheduleFrontRequest(std::uint32_t tick);
 
 // --- The screen ---------------------------------------------------------------------------
 // The composed screen: the wallpaper with the visible windows' opaque pixels over it.

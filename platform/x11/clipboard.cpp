@@ -115,16 +115,7 @@ void AnswerSelectionRequest(const XSelectionRequestEvent& request) {
                        ? request.property && ConvertMultiple(request.requestor, property)
                        : ConvertTarget(request.requestor, request.target, property);
     }
-    XEvent reply{};
-    reply.xselection.type = SelectionNotify;
-    reply.xselection.display = s.display;
-    reply.xselection.requestor = request.requestor;
-    reply.xselection.selection = request.selection;
-    reply.xselection.target = request.target;
-    reply.xselection.property = answered ? property : 0;
-    reply.xselection.time = request.time;
-    XSendEvent(s.display, request.requestor, False, NoEventMask, &reply);
-    XFlush(s.display);
+    SendSelectionReply(request, answered ? property : 0);
 }
 
 }  // namespace platform::x11

@@ -35,6 +35,7 @@ void InternAtoms(Atoms& a) {
         {"_NET_WM_WINDOW_TYPE", &a.netWmWindowType},
         {"_NET_WM_WINDOW_TYPE_DOCK", &a.netWmWindowTypeDock},
         {"_NET_WM_WINDOW_TYPE_DIALOG", &a.netWmWindowTypeDialog},
+        {"_COMPTON_SHADOW", &a.comptonShadow},
         {"_NET_WM_STATE", &a.netWmState},
         {"_NET_WM_STATE_SKIP_TASKBAR", &a.netWmStateSkipTaskbar},
         {"_NET_WORKAREA", &a.netWorkarea},

@@ -106,7 +106,12 @@ void NoteFocus(const XFocusChangeEvent& event, bool in) {
 void HandleEvent(XEvent& event) {
     auto& s = State();
     if (HandleCompositorEvent(event)) return;
-    if (event.type == SelectionRequest) return AnswerSelectionRequest(event.xselectionrequest);
+    if (event.type == SelectionRequest) {
+        if (!AnswerFrontRequest(event.xselectionrequest)) {
+            AnswerSelectionRequest(event.xselectionrequest);
+        }
+        return;
+    }
     if (event.type == SelectionClear) {
         if (event.xselectionclear.selection == s.atoms.clipboard) s.clipboardOwned = false;
         return;
@@ -126,7 +131,7 @@ void HandleEvent(XEvent& event) {
             break;
         case KeyPress:
             s.lastEventTime = event.xkey.time;
-            DeliverKey(event.xkey);
+            if (!DeliverHotKey(event.xkey)) DeliverKey(event.xkey);
             break;
         case FocusIn:
         case FocusOut:

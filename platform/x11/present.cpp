@@ -165,7 +165,7 @@ Rect ShownArea(const Window& window) {
     if (static_cast<std::size_t>(buffer.width) * buffer.height * n * n > kKeptImagePixels) {
         return whole;
     }
-    const bool all = !window.everPresented || buffer.changed == whole;
+    const bool all = !window.presented.ever || buffer.changed == whole;
     Rect box = OpaqueBox(buffer, all ? whole : Intersection(buffer.changed, whole));
     if (!all) box = Union(box, window.shownArea);
     return box.IsEmpty() ? whole : box;
@@ -178,13 +178,13 @@ Refreshed RefreshPixels(Window& window) {
     const bool kept = shown.Width() * shown.Height() * n * n <= static_cast<int>(kKeptImagePixels);
     const bool laidOut = LayOut(window.image, shown.Width() * n, shown.Height() * n, kept);
     const bool newPixmap = EnsurePixmap(window.image, window.xid);
-    const bool everything = laidOut || newPixmap || !window.everPresented;
+    const bool everything = laidOut || newPixmap || !window.presented.ever;
     const bool moved = shown != window.shownArea;
     window.shownArea = shown;
-    const bool caretChanged = CaretKey(window) != window.presentedCaretKey;
+    const bool caretChanged = CaretKey(window) != window.presented.caretKey;
     const Rows rows = everything || moved
                           ? Rows{shown.top, shown.bottom}
-                          : RowsToRefresh(window, caretChanged, window.presentedCaretBlock);
+                          : RowsToRefresh(window, caretChanged, window.presented.caretBlock);
     Refreshed refreshed;
     if (kept) {
         // Rows of a box that stands elsewhere in the buffer are all compared.
@@ -240,9 +240,7 @@ void PresentWindow(Window& window) {
         return;
     }
     const std::uint64_t caretKey = CaretKey(window);
-    const bool changed = !window.everPresented ||
-                         window.buffer->generation != window.presentedGeneration ||
-                         caretKey != window.presentedCaretKey;
+    const bool changed = desktop::LooksChanged(window, window.presented, caretKey);
     const Refreshed refreshed = changed ? RefreshPixels(window) : Refreshed{};
     Place(window);
     if (refreshed.opacityChanged) {
@@ -262,10 +260,7 @@ void PresentWindow(Window& window) {
         XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
                    static_cast<unsigned>(area.Height()), False);
     }
-    window.everPresented = true;
-    window.presentedGeneration = window.buffer->generation;
-    window.presentedCaretKey = caretKey;
-    window.presentedCaretBlock = CaretBlock(window);
+    desktop::NoteLooksShown(window, window.presented, caretKey);
 }
 
 }  // namespace

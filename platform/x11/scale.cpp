@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/desktop.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
@@ -59,7 +60,15 @@ int ReadScale(Display* display) {
     const std::optional<double> dpi = ResourceDpi(display);
     if (!dpi) return 1;
     const long rounded = std::lround(*dpi / kBaseDpi);
-    return static_cast<int>(std::clamp<long>(rounded, 1, kLargestScale));
+    int scale = static_cast<int>(std::clamp<long>(rounded, 1, kLargestScale));
+    // A screen of 1920 x 1080 at twice the dpi is still too small to show the game twice as
+    // large: the desktop's scale gives way where it would leave less than the game needs.
+    const int screen = DefaultScreen(display);
+    while (scale > 1 && (DisplayWidth(display, screen) / scale < kSmallestDesktopWidth ||
+                         DisplayHeight(display, screen) / scale < kSmallestDesktopHeight)) {
+        --scale;
+    }
+    return scale;
 }
 
 int DesktopCoordinate(int screen) {

@@ -34,6 +34,9 @@ void SetClassAndType(::Window xid, bool toolWindow) {
     const Atom type = s.atoms.netWmWindowTypeDock;
     XChangeProperty(s.display, xid, s.atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(&type), 1);
+    const long noShadow = 0;
+    XChangeProperty(s.display, xid, s.atoms.comptonShadow, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&noShadow), 1);
     if (toolWindow) {
         const Atom state = s.atoms.netWmStateSkipTaskbar;
         XChangeProperty(s.display, xid, s.atoms.netWmState, XA_ATOM, 32, PropModeReplace,
@@ -114,7 +117,7 @@ void RemakeServerWindow(Window& window) {
     window.opacity.clear();
     window.mapped = false;
     window.vanished = false;
-    window.everPresented = false;
+    window.presented.ever = false;
     if (!CreateServerWindow(window, found == s.classes.end() ? "" : found->second.iconResource)) {
         return;
     }

@@ -1,7 +1,9 @@
-// Windows on the X11 desktop: classes, creation, placement with screen-anchored pixels,
-// visibility, stacking, focus and update regions. The server hears of changes at the next frame.
+// Windows on the X11 desktop: classes, creation, and what the shared window services need of
+// the server (forgetting a window, raising it, the focus). The server hears of changes at the
+// next frame.
 #include <algorithm>
 
+#include "platform/common/desktop_windows.h"
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x11_state.h"
 
@@ -11,20 +13,6 @@ namespace {
 
 using x11::LiveWindow;
 using x11::State;
-
-void Forget(Window* window) {
-    auto& s = State();
-    std::erase(s.zOrder, window);
-    window_model::DropMessagesOf(window);
-    if (s.focus == window) s.focus = nullptr;
-    if (s.caret.window == window) s.caret = {};
-    if (s.pointer.window == window) s.pointer = {};
-    x11::ReleaseImage(window->image);
-    XDestroyWindow(s.display, window->xid);
-    window_model::DropSurface(*window);
-    window_model::FreeBuffer(window->buffer);
-    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
-}
 
 }  // namespace
 
@@ -53,58 +41,39 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     return handle;
 }
 
-void DestroyWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window || !window_model::SendDestroyOnce(*window, window)) return;
-    Forget(window);
-}
-
-void ShowWindow(WindowHandle handle, ShowCommand command) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    if (command == ShowCommand::Hide) {
-        window->visible = false;
-        if (State().focus == window) x11::MoveFocus(nullptr);
-        return;
-    }
-    if (!window->visible) window_model::MarkShown(*window);
-    if (command == ShowCommand::Show) SetFocus(window);
-}
-
-void MoveWindow(WindowHandle handle, int x, int y, int width, int height, bool repaint) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    const Rect newRect = window_model::PlacedRect(x, y, width, height);
-    // An unchanged place keeps the buffer as it is, so the next frame sends nothing new.
-    if (newRect == window->rect) {
-        if (repaint) InvalidateWindow(window);
-        return;
-    }
-    window_model::Place(*window, newRect, repaint, State().relocateScratch);
-}
-
-void RaiseWindow(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    auto& order = State().zOrder;
-    std::erase(order, window);
-    order.push_back(window);
-    XRaiseWindow(State().display, window->xid);
-}
-
-void SetFocus(WindowHandle handle) {
-    Window* window = LiveWindow(handle);
-    if (!window) return;
-    RaiseWindow(window);
-    x11::MoveFocus(window);
-}
-
 WindowHandle FocusWindow() {
     return State().focus;
 }
 
 WindowModel* window_model::LiveWindowModel(WindowHandle handle) {
     return x11::LiveWindow(handle);
+}
+
+void desktop::ForgetWindow(WindowHandle handle) {
+    auto& s = State();
+    Window* window = LiveWindow(handle);
+    std::erase(s.zOrder, window);
+    if (s.focus == window) s.focus = nullptr;
+    if (s.pointer.window == window) s.pointer = {};
+    x11::ReleaseImage(window->image);
+    XDestroyWindow(s.display, window->xid);
+    window_model::FreeBuffer(window->buffer);
+    std::erase_if(s.windows, [window](const auto& w) { return w.get() == window; });
+}
+
+// The stacking is kept bottom first, as windows made anew must be stacked again.
+void desktop::RaiseNativeWindow(WindowHandle handle) {
+    Window* window = LiveWindow(handle);
+    auto& order = State().zOrder;
+    std::erase(order, window);
+    order.push_back(window);
+    XRaiseWindow(State().display, window->xid);
+}
+
+// The server is told at the next frame, once the window is mapped and can take the focus.
+void desktop::MoveFocus(WindowHandle handle) {
+    auto& s = State();
+    desktop::MoveFocusTo(s.focus, s.focusToSend, LiveWindow(handle));
 }
 
 }  // namespace platform
@@ -124,16 +93,6 @@ Window* WindowOfXid(::Window xid) {
         if (window->xid == xid && !window->destroying) return window.get();
     }
     return nullptr;
-}
-
-// The server is told at the next frame, once the window is mapped and can take the focus.
-void MoveFocus(Window* window) {
-    auto& s = State();
-    if (s.focus == window) return;
-    Window* old = s.focus;
-    s.focus = window;
-    s.focusToSend = window != nullptr;
-    window_model::EnqueueFocusChange(old, window);
 }
 
 }  // namespace platform::x11

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/desktop_caret.h"
 #include "platform/common/message_queue.h"
 #include "platform/common/window_model.h"
 #include "platform/raster/bitmap_data.h"
@@ -31,10 +32,7 @@ struct Window : WindowModel {
     Rect presentedRect;
     Rect shownArea;
     bool mapped = false;
-    bool everPresented = false;
-    std::uint64_t presentedGeneration = 0;
-    std::uint64_t presentedCaretKey = 0;
-    Rect presentedCaretBlock;
+    desktop::PresentedLooks presented;
     std::vector<std::uint64_t> opacity;  // the shape sent last, one bit a screen pixel
     x11::ServerImage image;              // the pixels sent last, in the server's format
 };
@@ -50,15 +48,8 @@ namespace platform::x11 {
 struct Atoms {
     Atom clipboard, targets, utf8String, text, multiple, timestamp, atomPair, clipboardManager,
         saveTargets, wmClass, netWmName, netWmIcon, netWmWindowType, netWmWindowTypeDock,
-        netWmWindowTypeDialog, netWmState, netWmStateSkipTaskbar, netWorkarea, netCurrentDesktop,
-        wmProtocols, wmDeleteWindow, property;
-};
-
-struct CaretState {
-    Window* window = nullptr;
-    int x = 0, y = 0, width = 0, height = 0;
-    bool visible = false;
-    std::uint32_t phaseStart = 0;  // tick at which the block was last shown anew
+        netWmWindowTypeDialog, comptonShadow, netWmState, netWmStateSkipTaskbar, netWorkarea,
+        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
 };
 
 // Where the pointer is, from the events of a press on one of our windows until every button is
@@ -103,7 +94,7 @@ struct DesktopState {
 
     ::Cursor cursorShown = 0;  // defined on our windows
     CursorHandle cursor = nullptr;
-    CaretState caret;
+    desktop::CaretState caret;
     PointerTrack pointer;
 
     std::string clipboardText;
@@ -126,7 +117,6 @@ struct DesktopState {
     // Storage reused by every frame, so that presenting allocates nothing.
     std::vector<std::uint32_t> rowScratch, batchScratch;
     std::vector<Pixel> caretScratch, widenScratch;
-    std::vector<Pixel> relocateScratch;
 };
 
 DesktopState& State();
@@ -136,8 +126,6 @@ Window* LiveWindow(WindowHandle handle);
 Window* WindowOfXid(::Window xid);
 
 using window_model::Enqueue;
-// Queues KillFocus to the old and SetFocus to the new window and tells the server.
-void MoveFocus(Window* window);
 
 // Sends what changed in every window to the server and flushes: one frame.
 void PresentAll();
@@ -152,8 +140,9 @@ void HandleEvent(XEvent& event);
 // Flushes, then blocks until there is something to handle (true) or the timeout (ms, -1
 // forever) passes (false).
 bool WaitForConnection(int timeoutMs);
-// Milliseconds until the caret next blinks; -1 when it does not.
-int MillisecondsToCaretBlink();
+using desktop::CaretBlock;
+using desktop::CaretKey;
+using desktop::MillisecondsToCaretBlink;
 // Milliseconds until the sound device is next fed or looked at for closing; -1 while it is
 // closed.
 int MillisecondsToSoundCheck();
@@ -176,10 +165,6 @@ void ReshowWhenDue(Window& window);
 void Vanish(Window& window);
 // Mapped and not vanished.
 bool Shown(const Window& window);
-// The caret's part in a window's looks: changes whenever the presented block must change.
-std::uint64_t CaretKey(const Window& window);
-// The block as shown now in the window, empty while it is not.
-Rect CaretBlock(const Window& window);
 // Row y of the window's pixels with the opaque ones under the block inverted (in the scratch
 // storage), or the row itself where the block does not reach.
 const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,
@@ -215,6 +200,12 @@ std::uint32_t VirtualKeyOf(XKeyEvent& event);
 void AnswerSelectionRequest(const XSelectionRequestEvent& request);
 // At exit: hands the clipboard's text to a clipboard manager, when one runs and we own it.
 void HandClipboardToManager();
+// A later copy's request to come to the front, answered; false when the request is not one.
+bool AnswerFrontRequest(const XSelectionRequestEvent& request);
+// Tells the requestor where the converted selection is (0: refused).
+void SendSelectionReply(const XSelectionRequestEvent& request, Atom property);
+// A key press that the hot key's grab reported: true when it was one.
+bool DeliverHotKey(XKeyEvent& event);
 void HandleChildExits();
 void CloseAudio();
 

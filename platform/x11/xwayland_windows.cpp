@@ -52,7 +52,7 @@ void Vanish(Window& window) {
                             YXBanded);
     XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
     window.vanished = true;
-    window.everPresented = false;
+    window.presented.ever = false;
     window.presentedRect = Rect{};
     window.reshowsLeft = 0;
     if (s.focus == &window && s.serverFocusOurs) {

@@ -35,7 +35,7 @@ void SetBest(Player* list, const char* name, int score) {
 
 // Checks the fixed head and the filler, and returns what follows the "Y".
 std::string EntriesOf(const std::string& text) {
-    EXPECT_EQ(text.substr(0, kFillerStart), "&" + std::string(kTransferMarker));
+    EXPECT_EQ(text.substr(0, kFillerStart), std::string("&").append(kTransferMarker));
     for (std::size_t i = kFillerStart; i < kFillerStart + kFillerLength && i < text.size(); ++i) {
         EXPECT_GE(text[i], 'A') << i;
         EXPECT_LE(text[i], 'r') << i;

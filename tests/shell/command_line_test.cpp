@@ -28,6 +28,7 @@ TEST(CommandLineTest, HelpAndVersionArePrintedWithStatusZero) {
     const Case cases[] = {
         {{"--help"}, "Usage: tossaroo \\[--help \\| --version\\]\n[\\s\\S]*--version[\\s\\S]*"},
         {{"-h"}, "Usage: tossaroo [\\s\\S]*"},
+        {{"/?"}, "Usage: tossaroo [\\s\\S]*"},
         {{"--version"}, "tossaroo [0-9]+\\.[0-9]+\\.[0-9]+\n"},
         // The first argument decides, as in the common tools.
         {{"--version", "--help"}, "tossaroo [0-9.]+\n"},
@@ -40,6 +41,20 @@ TEST(CommandLineTest, HelpAndVersionArePrintedWithStatusZero) {
         EXPECT_TRUE(std::regex_match(answer.output, std::regex(c.output))) << answer.output;
         EXPECT_EQ(answer.error, "");
     }
+}
+
+// Each desktop's build names its own data folder.
+TEST(CommandLineTest, TheHelpEndsWithWhereTheFilesAreKept) {
+#ifdef _WIN32
+    const std::string folder =
+        "kept in %TOSSAROO_DATA_DIR% if it is set, otherwise\nin %APPDATA%\\Tossaroo.\n";
+#else
+    const std::string folder =
+        "kept in $TOSSAROO_DATA_DIR if it is set, otherwise\n"
+        "in $XDG_DATA_HOME/tossaroo, otherwise in ~/.local/share/tossaroo.\n";
+#endif
+    const std::string help = Answer({"--help"}).output;
+    EXPECT_TRUE(help.ends_with(folder)) << help;
 }
 
 TEST(CommandLineTest, EverythingElseIsRefusedWithStatusTwo) {

@@ -228,7 +228,7 @@ TEST_F(ScoreFileTest, DamagedFileThatCannotBeKeptIsLeftAsItIs) {
         ResetScoreFile();
         EXPECT_EQ(FileBytes(kScoreFileName), file) << c.what;
         EXPECT_FALSE(Exists("Serocs.dat.damaged")) << c.what;
-        std::filesystem::remove(PathOf(kScoreFileName));
+        RemoveFile(kScoreFileName);
     }
 }
 
@@ -384,6 +384,8 @@ TEST_F(ScoreFileTest, ReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(HighScoreTable.to21List[0].Score, 40);
 }
 
+// Wine makes no symbolic links (CreateSymbolicLinkW does nothing there): Linux alone.
+#if !defined(_WIN32)
 // A score file that is a link into another folder is read and saved there, and stays a link;
 // a damaged one is kept beside the file the link leads to.
 TEST_F(ScoreFileTest, LinkedFileIsSavedWhereTheLinkLeads) {
@@ -410,6 +412,7 @@ TEST_F(ScoreFileTest, LinkedFileIsSavedWhereTheLinkLeads) {
     EXPECT_FALSE(Exists("Serocs.dat.damaged"));
     EXPECT_NE(ErrorOutput().find((elsewhere / "Serocs.dat.damaged").string()), std::string::npos);
 }
+#endif
 
 TEST_F(ScoreFileTest, FileIsReadOnceTheOtherCopyLetsGo) {
     const Bytes file = SoundFile();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/common/data_files_testing.h"
 #include "platform/window.h"
 #include "state/records.h"
+#include "tests/support/environment.h"
 #include "tests/support/test_support.h"
 
 namespace store_test {
@@ -121,8 +121,14 @@ class StoreTest : public harness::DesktopTest {
     }
 
     std::uint64_t InodeOf(const std::string& name) const {
-        struct stat info {};
-        return stat(PathOf(name).c_str(), &info) == 0 ? info.st_ino : 0;
+        return harness::FileIdentity(PathOf(name));
+    }
+    // Removes a file, read-only or not (Windows refuses to remove a read-only file).
+    void RemoveFile(const std::string& name) const {
+        std::error_code ignored;
+        std::filesystem::permissions(PathOf(name), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ignored);
+        std::filesystem::remove(PathOf(name));
     }
     // Read-only for everybody: even the superuser's saves must leave it alone.
     void MakeReadOnly(const std::string& name) const {
@@ -133,7 +139,7 @@ class StoreTest : public harness::DesktopTest {
     // A data folder that can never be created, even for root: its parent is a plain file.
     void UseUncreatableDataFolder() const {
         PutFile("not-a-folder", BytesOf("x"));
-        setenv("TOSSAROO_DATA_DIR", (DataDir() / "not-a-folder" / "tossaroo").c_str(), 1);
+        harness::SetVariable("TOSSAROO_DATA_DIR", DataDir() / "not-a-folder" / "tossaroo");
     }
 };
 

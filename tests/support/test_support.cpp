@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "platform/clock.h"
+#include "tests/support/environment.h"
 
 namespace harness {
 
@@ -22,13 +23,10 @@ bool ClockBefore(std::uint32_t end) {
     return static_cast<std::int32_t>(end - vd::Now()) > 0;
 }
 
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tossaroo-test-XXXXXX");
-    if (!mkdtemp(pattern.data())) {
-        ADD_FAILURE() << "cannot create a temporary data folder";
-        return {};
-    }
-    return pattern;
+std::filesystem::path MakeDataFolder() {
+    std::filesystem::path folder = MakeTemporaryFolder("tossaroo-test-");
+    if (folder.empty()) ADD_FAILURE() << "cannot create a temporary data folder";
+    return folder;
 }
 
 std::string FileNameOf(std::string name) {
@@ -43,8 +41,8 @@ std::string FileNameOf(std::string name) {
 void DesktopTest::SetUp() {
     vd::Reset(Desktop());
     if (const char* previous = std::getenv(kDataDirVariable)) previousDataDir_ = previous;
-    dataDir_ = MakeTemporaryFolder();
-    setenv(kDataDirVariable, dataDir_.c_str(), 1);
+    dataDir_ = MakeDataFolder();
+    SetVariable(kDataDirVariable, dataDir_);
 }
 
 void DesktopTest::TearDown() {
@@ -54,11 +52,7 @@ void DesktopTest::TearDown() {
             SaveScreen(FileNameOf(std::string(info->test_suite_name()) + "." + info->name()));
         std::cerr << "The screen at the failure: " << path << "\n";
     }
-    if (previousDataDir_) {
-        setenv(kDataDirVariable, previousDataDir_->c_str(), 1);
-    } else {
-        unsetenv(kDataDirVariable);
-    }
+    SetVariable(kDataDirVariable, previousDataDir_ ? previousDataDir_->c_str() : nullptr);
     std::error_code ignored;
     if (!dataDir_.empty()) std::filesystem::remove_all(dataDir_, ignored);
 }
