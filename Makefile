@@ -7,7 +7,7 @@ PREFIX ?= /usr/local
 DESTDIR ?=
 
 .PHONY: all run game test build deps deps-run art bench installable install uninstall package \
-	clean build-types windows windows-zip
+	clean build-type build-types windows windows-zip
 
 all: build
 
@@ -38,6 +38,7 @@ test: deps
 	  cmake -S . -B $(BUILD) -DTOSSAROO_WARNINGS_AS_ERRORS=ON
 	@$(MAKE) --no-print-directory build
 	@$(MAKE) --no-print-directory windows
+	@$(MAKE) --no-print-directory build-type TYPE=Release
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS) -L windows
 	@BUILD=$(BUILD) scripts/run-fuzz.sh
@@ -79,13 +80,20 @@ package: installable
 	@scripts/install-deps.sh --package
 	cd $(BUILD) && cpack -B packages
 
-# Every build type, each in a build folder of its own, with warnings as errors.
+# One build type in a build folder of its own, with warnings as errors: the optimiser of a
+# Release build (what packagers use) raises warnings the others do not, so `make test` builds
+# it too. `make build-type TYPE=Debug`; `make build-types` builds every type.
 BUILD_TYPES = Debug Release RelWithDebInfo MinSizeRel
+TYPE ?= Release
+build-type:
+	cmake -S . -B $(BUILD)-$(TYPE) -DCMAKE_BUILD_TYPE=$(TYPE) -DTOSSAROO_WARNINGS_AS_ERRORS=ON \
+	  > /dev/null
+	cmake --build $(BUILD)-$(TYPE) -j $(JOBS)
+
 build-types:
 	@for type in $(BUILD_TYPES); do \
-	  cmake -S . -B $(BUILD)-$$type -DCMAKE_BUILD_TYPE=$$type -DTOSSAROO_WARNINGS_AS_ERRORS=ON \
-	    > /dev/null && cmake --build $(BUILD)-$$type -j $(JOBS) || exit 1; \
+	  $(MAKE) --no-print-directory build-type TYPE=$$type || exit 1; \
 	done
 
 clean:
-	rm -rf $(BUILD) $(WINDOWS_BUILD) tossaroo-windows.zip
+	rm -rf $(BUILD) $(addprefix $(BUILD)-,$(BUILD_TYPES)) $(WINDOWS_BUILD) tossaroo-windows.zip

@@ -159,7 +159,7 @@ TEST_F(OptionsFileTest, ShortFileGivesEveryWholeFieldItHolds) {
     full.replace(25, 5, "00033");
     full.replace(35, 20, "Saved Two           ");
     full.replace(70, 5, "00000");
-    full.replace(80, 1, "q");
+    full[80] = 'q';
     full.replace(90, 13, "reserved-13-b");
     const struct {
         std::size_t length;
