@@ -1,11 +1,13 @@
 // The real game on a private Xvfb, driven by XTest into each of its states, measured side by
 // side with two peers in the same windows of time: a bare Xlib client that moves a 51x51
-// shaped window every 15 ms, and one that only wakes 20 times a second. Prints, per state,
-// each program's share of one core (all threads, from /proc/PID/task/*/schedstat), the game's
-// ratio to each peer, the game's wake-ups per second per thread (voluntary context switches)
-// and its memory. Usage: bench_game_states [seconds per state, default 10]
+// shaped window every 15 ms, and one that only wakes 20 times a second. All three programs are
+// kept on one processor core (the idlest at the start), so that they share its load and
+// caches, and are read every round (2 s) of each state's window: per state it prints each
+// program's share of one core over the window (all threads, from /proc/PID/task/*/schedstat),
+// the game's ratio to each peer over the whole window and as the median of the per-round
+// ratios, the game's wake-ups per second per thread (voluntary context switches) and its
+// memory. Usage: bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
-#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <string>
 
+#include "bench/side_by_side.h"
 #include "e2e/support/game_driver.h"
 #include "e2e/support/process_use.h"
 #include "e2e/support/x_desktop.h"
@@ -22,22 +25,14 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
 
-long NowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
-}
-
-void PauseMs(long ms) {
-    if (ms <= 0) return;
-    const timespec pause{ms / 1000, (ms % 1000) * 1000000L};
-    nanosleep(&pause, nullptr);
-}
+using bench::NowMs;
+using bench::PauseMs;
 
 struct Programs {
     e2e::Process& game;
     e2e::Process& mover;
     e2e::Process& idle;
+    long roundMs;
 };
 
 double Ratio(double a, double b) {
@@ -56,28 +51,26 @@ std::string WakeupsByThread(const e2e::UseBetween& use) {
     return text;
 }
 
-// Measures all three programs over one window of time while `during` drives the game (it is
-// given the end of the window); prints the state's line.
+// Measures all three programs over one window of time, in rounds, while `during` drives the
+// game (it is given the end of the window); prints the state's line.
 void Measure(const char* state, Programs programs, long windowMs,
              const std::function<void(long endMs)>& during) {
-    const e2e::ProcessUse game0 = e2e::ReadProcessUse(programs.game.pid());
-    const e2e::ProcessUse mover0 = e2e::ReadProcessUse(programs.mover.pid());
-    const e2e::ProcessUse idle0 = e2e::ReadProcessUse(programs.idle.pid());
-    const long end = NowMs() + windowMs;
-    if (during) during(end);
-    PauseMs(end - NowMs());
-    const auto game = e2e::Between(game0, e2e::ReadProcessUse(programs.game.pid()));
-    const auto mover = e2e::Between(mover0, e2e::ReadProcessUse(programs.mover.pid()));
-    const auto idle = e2e::Between(idle0, e2e::ReadProcessUse(programs.idle.pid()));
+    const bench::Window window =
+        bench::MeasureSideBySide({programs.game.pid(), programs.mover.pid(), programs.idle.pid()},
+                                 windowMs, programs.roundMs, during);
     const e2e::ProcessUse now = e2e::ReadProcessUse(programs.game.pid());
+    const auto& game = window.totals[0];
+    const auto& mover = window.totals[1];
+    const auto& idle = window.totals[2];
     if (!game.ok || !mover.ok || !idle.ok) {
         std::printf("%-16s (a program was not running)\n", state);
         return;
     }
-    std::printf("%-16s %8.3f %8.3f %7.2fx %8.3f %7.2fx %9.1f  %-34s %6.1f %6.1f\n", state,
-                game.percentOfCore, mover.percentOfCore,
-                Ratio(game.percentOfCore, mover.percentOfCore), idle.percentOfCore,
-                Ratio(game.percentOfCore, idle.percentOfCore), game.WakeupsPerSecond(),
+    std::printf("%-16s %7.3f %7.3f %6.2fx %6.2fx %7.3f %6.2fx %6.2fx %9.1f  %-30s %5.1f %5.1f\n",
+                state, game.percentOfCore, mover.percentOfCore,
+                Ratio(game.percentOfCore, mover.percentOfCore), bench::MedianRatio(window, 0, 1),
+                idle.percentOfCore, Ratio(game.percentOfCore, idle.percentOfCore),
+                bench::MedianRatio(window, 0, 2), game.WakeupsPerSecond(),
                 WakeupsByThread(game).c_str(), now.rssKb / 1024.0, now.peakRssKb / 1024.0);
     std::fflush(stdout);
 }
@@ -145,12 +138,18 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const long seconds = argc > 1 ? std::atol(argv[1]) : 10;
+    const long seconds = argc > 1 ? std::atol(argv[1]) : 20;
+    const long roundMs = argc > 2 ? std::atol(argv[2]) * 1000 : 2000;
+    if (seconds <= 0 || roundMs <= 0 || roundMs > seconds * 1000) {
+        std::fprintf(stderr, "usage: bench_game_states [seconds per state] [seconds per round]\n");
+        return 2;
+    }
     e2e::XDesktop desktop(e2e::DesktopSpec{.width = kScreenWidth, .height = kScreenHeight});
     if (!desktop.ok()) {
         std::fprintf(stderr, "game_states: %s\n", desktop.error().c_str());
         return 1;
     }
+    const int core = bench::IdlestCore();
     auto game = desktop.Launch({TOSSAROO_BINARY});
     auto mover = desktop.Launch({REFERENCE_PATH, "1000000"}, {}, "mover.err");
     auto idle = desktop.Launch({IDLE_PEER_PATH}, {}, "idle.err");
@@ -158,13 +157,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_states: a program did not start\n");
         return 1;
     }
+    const bool pinned = bench::PinToCore(game->pid(), core) &&
+                        bench::PinToCore(mover->pid(), core) && bench::PinToCore(idle->pid(), core);
     std::printf(
-        "%ld s per state; %% of one core over all threads; x: the game against the peer "
-        "in the same window\n",
-        seconds);
-    std::printf("%-16s %8s %8s %8s %8s %8s %9s  %-34s %6s %6s\n", "state", "game", "mover", "ratio",
-                "idle", "ratio", "wakeups/s", "game wake-ups/s by thread", "RSS", "peak");
-    const bool ran = RunStates(desktop, Programs{*game, *mover, *idle}, seconds * 1000);
+        "%ld s per state in rounds of %ld s; %% of one core over all threads; the game, the mover "
+        "and the idle peer %s%d; x: the game against the peer in the same window, over the "
+        "whole window and the median of the rounds' ratios\n",
+        seconds, roundMs / 1000, pinned ? "all on core " : "not pinned (could not) to core ", core);
+    std::printf("%-16s %7s %7s %7s %7s %7s %7s %7s %9s  %-30s %5s %5s\n", "state", "game", "mover",
+                "ratio", "median", "idle", "ratio", "median", "wakeups/s",
+                "game wake-ups/s by thread", "RSS", "peak");
+    const bool ran = RunStates(desktop, Programs{*game, *mover, *idle, roundMs}, seconds * 1000);
     if (!game->Running()) std::fprintf(stderr, "game_states: the game ended early\n");
     const e2e::ProcessUse end = e2e::ReadProcessUse(game->pid());
     const e2e::ProcessUse moverEnd = e2e::ReadProcessUse(mover->pid());

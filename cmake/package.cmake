@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: the faces the menus and the ticker are drawn with, the sound library
 # (loaded at the first sound, so dpkg-shlibdeps cannot see it), and the opener of the game's
 # web pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libsdl2-2.0-0 (>= 2.0.4)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2 (>= 1.0.16)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian keeps manual pages compressed.

@@ -19,6 +19,9 @@ std::string DesktopName(const testing::TestParamInfo<DesktopKind>& info);
 // The probe's picture: a red disc with a blue square in its middle, 51x51, clear corners.
 inline constexpr Rgb kDiscRed{220, 40, 40};
 inline constexpr Rgb kDiscBlue{30, 60, 230};
+// The disc's opaque pixels fill columns and rows 1 to 49 of the window: a window this small is
+// shown on the server as that box alone.
+inline constexpr int kDiscBoxOffset = 1, kDiscBoxSide = 49;
 
 class ProbeSession {
   public:

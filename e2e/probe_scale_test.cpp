@@ -69,10 +69,10 @@ TEST_P(AtScaleTwoTest, TheWindowIsTwiceAsFarAndLargeAndThePointerHalved) {
     ASSERT_TRUE(desktop->WaitForPixel(250, 250, kDiscBlue));
     const auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->x, 200);
-    EXPECT_EQ(window->y, 200);
-    EXPECT_EQ(window->width, 102);
-    EXPECT_EQ(window->height, 102);
+    EXPECT_EQ(window->x, 200 + 2 * kDiscBoxOffset);
+    EXPECT_EQ(window->y, 200 + 2 * kDiscBoxOffset);
+    EXPECT_EQ(window->width, 2 * kDiscBoxSide);
+    EXPECT_EQ(window->height, 2 * kDiscBoxSide);
     const ScreenArea shown = desktop->Read(200, 200, 102, 102);
     int differing = 0;
     for (int y = 200; y < 302; ++y) {

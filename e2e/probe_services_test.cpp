@@ -14,9 +14,12 @@ namespace {
 
 class ServicesTest : public ProbeTest {
   protected:
+    // The default device writes every sample it is given to a file.
     std::vector<std::string> ProbeEnvironment() override {
-        return {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + desktop->dir().File("audio.raw"),
-                "SDL_DISKAUDIODELAY=10"};
+        const std::string configuration = desktop->dir().File("sound-to-file.conf");
+        std::ofstream(configuration) << "pcm.!default { type file slave.pcm { type null } file \""
+                                     << desktop->dir().File("audio.raw") << "\" format raw }\n";
+        return {"ALSA_CONFIG_PATH=" + configuration};
     }
 };
 
@@ -45,12 +48,16 @@ TEST_P(ServicesTest, ClipboardTextIsServedToOtherPrograms) {
 TEST_P(ServicesTest, SoundReachesTheAudioDevice) {
     const std::string path = desktop->dir().File("audio.raw");
     ASSERT_TRUE(probe->Command("sound"));
-    auto hasSignal = [&] {
+    // The probe's tone: 0.4 s of 16-bit samples at 22050 Hz, every one of them.
+    constexpr std::size_t kToneBytes = 22050 * 2 / 5 * 2;
+    std::string bytes;
+    auto arrived = [&] {
         std::ifstream in(path, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-        return bytes.find_first_not_of('\0') != std::string::npos;
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        return bytes.size() >= kToneBytes;
     };
-    EXPECT_TRUE(desktop->WaitFor(hasSignal, 5000)) << "no samples in " << path;
+    EXPECT_TRUE(desktop->WaitFor(arrived, 5000)) << bytes.size() << " bytes in " << path;
+    EXPECT_NE(bytes.find_first_not_of('\0'), std::string::npos) << "silence in " << path;
     EXPECT_EQ(probe->ErrorOutput(), "");
 }
 

@@ -78,10 +78,13 @@ TEST_P(StartOnDesktopTest, WorkAreaIsTheDesktopsWithinThePrimaryMonitor) {
     }
 }
 
+// A sound system whose default device names a sound card that is not there.
 class WithoutSoundTest : public ProbeTest {
   protected:
     std::vector<std::string> ProbeEnvironment() override {
-        return {"SDL_AUDIODRIVER=no-such-driver"};
+        std::ofstream(desktop->dir().File("missing-card.conf"))
+            << "pcm.!default { type hw card 99 }\n";
+        return {"ALSA_CONFIG_PATH=" + desktop->dir().File("missing-card.conf")};
     }
 };
 
@@ -99,8 +102,7 @@ class WithoutSoundDeviceTest : public ProbeTest {
   protected:
     std::vector<std::string> ProbeEnvironment() override {
         std::ofstream(desktop->dir().File("no-devices.conf")) << "\n";
-        return {"SDL_AUDIODRIVER=alsa",
-                "ALSA_CONFIG_PATH=" + desktop->dir().File("no-devices.conf")};
+        return {"ALSA_CONFIG_PATH=" + desktop->dir().File("no-devices.conf")};
     }
 };
 
@@ -108,7 +110,7 @@ TEST_P(WithoutSoundDeviceTest, NothingKeepsLookingForADevice) {
     ASSERT_TRUE(probe->Command("sound"));
     ASSERT_TRUE(probe->Command("sound"));
     EXPECT_EQ(LineCount(probe->ErrorOutput()), 1) << probe->ErrorOutput();
-    // The sound library's threads (device watching among them) end with the failed attempt.
+    // Nothing is left running beside the probe after the failed attempt.
     const auto tasks =
         std::filesystem::path("/proc") / std::to_string(probe->process().pid()) / "task";
     std::vector<std::string> threads;

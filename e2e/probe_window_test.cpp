@@ -43,10 +43,10 @@ TEST_P(WindowTest, PlacesAreExactAlsoPartlyOffTheScreen) {
             probe->Command("move " + std::to_string(place.x) + " " + std::to_string(place.y)));
         auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
         ASSERT_TRUE(window);
-        EXPECT_EQ(window->x, place.x);
-        EXPECT_EQ(window->y, place.y);
-        EXPECT_EQ(window->width, 51);
-        EXPECT_EQ(window->height, 51);
+        EXPECT_EQ(window->x, place.x + kDiscBoxOffset);
+        EXPECT_EQ(window->y, place.y + kDiscBoxOffset);
+        EXPECT_EQ(window->width, kDiscBoxSide);
+        EXPECT_EQ(window->height, kDiscBoxSide);
         const int cx = place.x + 25, cy = place.y + 25;
         if (cx >= 0 && cy >= 0 && cx < 800 && cy < 600) {
             EXPECT_TRUE(desktop->WaitForPixel(cx, cy, kDiscBlue));

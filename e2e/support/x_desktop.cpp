@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace e2e {
 
@@ -254,13 +255,21 @@ void XDesktop::SetResources(const std::string& resources) {
     XSync(display_, False);
 }
 
+// A sound system whose default device takes every sample and plays nothing, in place of a
+// sound card: the programs' sounds go through all their steps without a sound being heard.
+std::string XDesktop::SilentSoundConfiguration() const {
+    const std::string path = dir_.File("silent-sound.conf");
+    if (!std::filesystem::exists(path)) std::ofstream(path) << "pcm.!default { type null }\n";
+    return path;
+}
+
 std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
                                           std::vector<std::string> environment,
                                           const std::string& stderrName) {
     ProcessSpec setup;
     setup.argv = std::move(argv);
     setup.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
-                         "HOME=" + dir_.path(), "SDL_AUDIODRIVER=dummy"};
+                         "HOME=" + dir_.path(), "ALSA_CONFIG_PATH=" + SilentSoundConfiguration()};
     if (wayland()) {
         // As in a Wayland session, which the program may look at.
         setup.environment.push_back("WAYLAND_DISPLAY=" + std::string(kWestonSocket));

@@ -107,6 +107,8 @@ class XDesktop {
                                     std::vector<std::string> environment = {},
                                     const std::string& stderrName = "program.err");
     std::string DataDir() const { return dir_.File("data"); }
+    // The sound configuration programs are started with: a device that plays nothing.
+    std::string SilentSoundConfiguration() const;
 
     // --- The compositor ---------------------------------------------------------------------
     // Starts the compositing manager (xcompmgr unless named) with these options, or stops the

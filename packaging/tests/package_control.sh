@@ -17,7 +17,7 @@ dpkg-deb --info "$deb"
 # Each dependency alone, with its version condition if it has one.
 depends=$(field Depends | sed 's/, /\n/g')
 depends_on() { grep -Eq "^${1//+/\\+}( \((>=|>>) [^)]+\))?$" <<<"$depends"; }
-for library in libc6 libstdc++6 libgcc-s1 libx11-6 libxext6 libxrandr2 libxcursor1 libsdl2-2.0-0 \
+for library in libc6 libstdc++6 libgcc-s1 libx11-6 libxext6 libxrandr2 libxcursor1 libasound2 \
                libfreetype6 libfontconfig1 fonts-liberation; do
     depends_on "$library" || fail "Depends lacks $library: $depends"
 done

@@ -27,6 +27,20 @@ Rect ClientRect(const WindowModel& window) {
     return Rect{0, 0, window.rect.Width(), window.rect.Height()};
 }
 
+// Storage kept for reuse is let go once it holds much more than the window needs now: a window
+// that was large for a while (the title, a menu page) keeps none of that memory afterwards,
+// while one whose size changes a little every frame reuses its storage and allocates nothing.
+constexpr std::size_t kSparePixelsKept = 65536;
+
+void LetGoOfSpare(std::vector<Pixel>& pixels, std::size_t needed) {
+    if (pixels.capacity() <= kSparePixelsKept || pixels.capacity() <= 2 * needed) return;
+    if (needed == 0) {
+        std::vector<Pixel>().swap(pixels);
+    } else {
+        pixels.shrink_to_fit();
+    }
+}
+
 void ClearBuffer(WindowModel& window) {
     std::fill(window.buffer->pixels.begin(), window.buffer->pixels.end(), kClearPixel);
     window.buffer->MarkAllChanged();
@@ -86,6 +100,8 @@ void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scra
     buffer.width = newRect.Width();
     buffer.height = newRect.Height();
     buffer.pixels.swap(scratch);
+    LetGoOfSpare(buffer.pixels, buffer.pixels.size());
+    LetGoOfSpare(scratch, 0);
     buffer.changed = Rect{};  // a box of the old size and place means nothing now
     buffer.MarkAllChanged();
     window.rect = newRect;

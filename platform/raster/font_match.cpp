@@ -12,8 +12,17 @@ namespace platform::raster {
 
 namespace {
 
+// fontconfig's list of the system's fonts, loaded when a family is looked up and let go when
+// the program next waits for a while: every family the game uses is looked up as it starts, and
+// the list and its cache files then take memory for nothing.
+FcConfig*& LoadedConfig() {
+    static FcConfig* config = nullptr;
+    return config;
+}
+
 FcConfig* Config() {
-    static FcConfig* config = FcInitLoadConfigAndFonts();
+    FcConfig*& config = LoadedConfig();
+    if (!config) config = FcInitLoadConfigAndFonts();
     return config;
 }
 
@@ -56,9 +65,22 @@ std::optional<FaceLocation> Query(std::string_view family, bool bold, bool anyFa
 
 }  // namespace
 
+void ReleaseFontList() {
+    FcConfig*& config = LoadedConfig();
+    if (!config) return;
+    FcConfigDestroy(config);
+    config = nullptr;
+}
+
 // Menu pages create fonts on every paint, so each answer is kept.
 std::optional<FaceLocation> MatchFamily(std::string_view family, bool bold) {
     static std::map<std::pair<std::string, bool>, std::optional<FaceLocation>> cache;
+    // The label font's families are looked up with the first, while the font list is loaded
+    // anyway: the first menu label then needs no list again.
+    if (cache.empty()) {
+        for (const std::string_view label : {kLabelFamily, kDefaultFamily})
+            cache[{LowerCase(label), true}] = Query(label, true, false);
+    }
     const auto key = std::make_pair(LowerCase(family), bold);
     const auto it = cache.find(key);
     if (it != cache.end()) return it->second;

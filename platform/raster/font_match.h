@@ -26,4 +26,8 @@ constexpr std::string_view kLabelFamily = "Liberation Sans Narrow";
 // kDefaultFamily, or whatever the system offers as sans-serif; nothing if it has no fonts.
 std::optional<FaceLocation> DefaultFace(bool bold);
 
+// Lets go of the system's list of fonts until the next family that has not been looked up yet;
+// the answers found so far are kept.
+void ReleaseFontList();
+
 }  // namespace platform::raster

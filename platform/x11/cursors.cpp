@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/common/cursor_image.h"
+#include "platform/common/embedded.h"
 #include "platform/cursor.h"
 #include "platform/resources.h"
 
@@ -81,10 +82,9 @@ CursorHandle LoadCursorResource(std::string_view name) {
     if (found != Cursors().end()) return &found->second;
     const ResourceData data = FindResource(name, ResourceKind::Cursor);
     CursorImage image;
-    if (!data || !DecodeCursor(data.bytes, data.size, image) || image.width <= 0 ||
-        image.height <= 0) {
-        return nullptr;
-    }
+    const bool decoded = data && DecodeCursor(data.bytes, data.size, image);
+    ReleaseResourceMemory(data);
+    if (!decoded || image.width <= 0 || image.height <= 0) return nullptr;
     const ::Cursor xid = CursorFromImage(image);
     if (!xid) return nullptr;
     return &Cursors().emplace(std::string(name), Cursor{xid}).first->second;

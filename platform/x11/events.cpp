@@ -1,8 +1,10 @@
 // X events become the game's messages: the mouse with client coordinates and button state,
 // keys as virtual keys and Latin-1 characters, the focus and selection requests.
+#include <malloc.h>
 #include <poll.h>
 
 #include "platform/clock.h"
+#include "platform/raster/font_match.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
@@ -145,9 +147,35 @@ namespace {
 // How long events that Xlib took in while writing may wait for the next read.
 constexpr std::uint32_t kHiddenEventDelayMs = 20;
 
-// How long after a wait that found nothing a read is still skipped: what arrives meanwhile
-// waits for the next frame's wait, which wakes on it at once.
+// How long after a wait or a read that found nothing another read is skipped: what arrives
+// meanwhile is read by the next frame, or wakes the next wait at once.
 constexpr std::uint32_t kQuietWaitMs = 1;
+
+// A wait this long or longer (or one without end) means the game has nothing to do for a
+// while: memory it no longer uses goes back to the system then, at most once a second.
+constexpr int kIdleWaitMs = 500;
+constexpr std::uint32_t kGiveBackGapMs = 1000;
+
+// The font list, in which every family the game uses has been looked up by now, and the free
+// pages in the middle of the heap, which the system would otherwise count as ours.
+void GiveBackMemory() {
+    auto& s = State();
+    const std::uint32_t now = TickCount();
+    if (s.memoryGivenBack && now - s.memoryGivenBackTick < kGiveBackGapMs) return;
+    s.memoryGivenBack = true;
+    s.memoryGivenBackTick = now;
+    raster::ReleaseFontList();
+    malloc_trim(0);
+}
+
+// Notes that the connection was found quiet: no read is needed until something is sent or the
+// quiet time has passed.
+void NoteQuiet() {
+    auto& s = State();
+    s.quietWait = true;
+    s.requestAtQuietWait = NextRequest(s.display);
+    s.quietWaitTick = TickCount();
+}
 
 // Takes in what the server sent, without blocking; true when events are queued.
 bool ReadConnection() {
@@ -155,12 +183,14 @@ bool ReadConnection() {
     s.requestAtLastRead = NextRequest(s.display);
     s.lastReadTick = TickCount();
     s.quietWait = false;
-    return XEventsQueued(s.display, QueuedAfterReading) > 0;
+    const bool queued = XEventsQueued(s.display, QueuedAfterReading) > 0;
+    if (!queued) NoteQuiet();
+    return queued;
 }
 
-// True just after a wait found the connection quiet and nothing was sent since (sending may
-// take in events): a frame then reads the connection once, in its wait, instead of three
-// times.
+// True just after a wait or a read found the connection quiet and nothing was sent since
+// (sending may take in events): a frame then reads the connection once, not at every look for
+// a message.
 bool QuietSinceLastWait() {
     const auto& s = State();
     return s.quietWait && NextRequest(s.display) == s.requestAtQuietWait &&
@@ -196,11 +226,14 @@ bool WaitForConnection(int timeoutMs) {
         const bool readLately = TickCount() - s.lastReadTick <= kHiddenEventDelayMs;
         if (!(shortWait && readLately) && ReadConnection()) return true;
     }
+    if (timeoutMs < 0 || timeoutMs >= kIdleWaitMs) GiveBackMemory();
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
     const bool ready = poll(&descriptor, 1, timeoutMs) > 0;
-    s.quietWait = !ready;
-    s.requestAtQuietWait = NextRequest(s.display);
-    s.quietWaitTick = TickCount();
+    if (ready) {
+        s.quietWait = false;
+    } else {
+        NoteQuiet();
+    }
     return ready;
 }
 

@@ -1,84 +1,33 @@
 // Presenting frames: each window's pixels go to its background pixmap, then its place and
 // bounding shape (as a bitmap), each only when they changed, then one flush. Never a round
-// trip.
+// trip. A small window (the ball) is shown as the box of its opaque pixels alone, so a ball
+// that moves with its picture unchanged moves one small window and sends neither pixels nor
+// shape; a large one (a menu page, the title, the net) keeps no copy of its pixels in the
+// server's format and sends the rows drawn since the last frame through the connection.
 #include <algorithm>
-#include <bit>
 #include <cstring>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "platform/clock.h"
+#include "platform/x11/present_rows.h"
 #include "platform/x11/x11_state.h"
 
 namespace platform::x11 {
 
 namespace {
 
-std::uint32_t ServerPixel(const PixelFormat& f, Pixel pixel) {
-    const std::uint32_t r = pixel & 0xFF, g = (pixel >> 8) & 0xFF, b = (pixel >> 16) & 0xFF;
-    const std::uint32_t alpha = IsOpaque(pixel) ? f.alphaMask : 0;
-    return ((r >> (8 - f.redBits)) << f.redShift) | ((g >> (8 - f.greenBits)) << f.greenShift) |
-           ((b >> (8 - f.blueBits)) << f.blueShift) | alpha;
-}
-
-// Red and blue change places; green stays, and so does the alpha byte when kept.
-template <std::uint32_t kKept>
-std::uint32_t SwapRedAndBlue(Pixel p) {
-    return ((p & 0xFF) << 16) | (p & kKept) | ((p >> 16) & 0xFF);
-}
-
-// The usual 24-bit visual, or the usual 32-bit one whose top byte is alpha: our own alpha byte
-// (0xFF or 0, with a clear pixel all 0) is the pixel's. Blocks of a fixed size become vector
-// code.
-template <std::uint32_t kKept>
-void SwapRow(const Pixel* __restrict from, std::uint32_t* __restrict to, int width) {
-    constexpr int kBlock = 8;
-    int x = 0;
-    for (; x + kBlock <= width; x += kBlock) {
-        for (int i = 0; i < kBlock; ++i) to[x + i] = SwapRedAndBlue<kKept>(from[x + i]);
-    }
-    for (; x < width; ++x) to[x] = SwapRedAndBlue<kKept>(from[x]);
-}
-
-void ConvertRow(const PixelFormat& f, const Pixel* __restrict from, std::uint32_t* __restrict to,
-                int width) {
-    static_assert(kClearPixel == 0 && kOpaqueBit == 0xFF000000u);
-    switch (f.layout) {
-        case PixelFormat::Layout::Usual:
-            return SwapRow<0x0000FF00u>(from, to, width);
-        case PixelFormat::Layout::UsualWithAlpha:
-            return SwapRow<0xFF00FF00u>(from, to, width);
-        case PixelFormat::Layout::Other:
-            for (int x = 0; x < width; ++x) to[x] = ServerPixel(f, from[x]);
-            return;
-    }
-}
-
-// Bit i tells whether pixel i (of at most 64) is opaque. The alpha byte is 0 or 0xFF, so its
-// top bit tells, four pixels at a time where the processor can.
-std::uint64_t OpacityBits(const Pixel* pixels, int count) {
-    static_assert(kOpaqueBit == 0xFF000000u);
-    std::uint64_t bits = 0;
-    int i = 0;
-#if defined(__SSE2__)
-    for (; i + 4 <= count; i += 4) {
-        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
-        bits |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(four))) << i;
-    }
-#endif
-    for (; i < count; ++i) bits |= static_cast<std::uint64_t>(pixels[i] >> 31) << i;
-    return bits;
-}
+// Windows of at most this many screen pixels keep what the server shows, to compare each
+// frame with and send only the rows that differ.
+constexpr std::size_t kKeptImagePixels = 32768;
+// The most pixels of a large window converted before they are sent.
+constexpr std::size_t kStreamedPixels = 16384;
 
 struct Rows {
-    int top = 0, bottom = 0;  // [top, bottom)
+    int top = 0, bottom = 0;  // [top, bottom) of the buffer
 };
 
-// The rows that may differ from the window's image: all of them, or those drawn since the
-// last frame and, when the caret changed, those under its block before and now.
-Rows RowsToRefresh(const Window& window, bool everything, bool caretChanged,
-                   const Rect& caretBefore) {
+// The rows that may differ from what the server shows: those drawn since the last frame and,
+// when the caret changed, those under its block before and now.
+Rows RowsToRefresh(const Window& window, bool caretChanged, const Rect& caretBefore) {
     const Bitmap& buffer = *window.buffer;
     Rows rows;
     const auto include = [&rows](const Rect& drawn) {
@@ -86,7 +35,7 @@ Rows RowsToRefresh(const Window& window, bool everything, bool caretChanged,
         rows.top = rows.bottom > rows.top ? std::min(rows.top, drawn.top) : drawn.top;
         rows.bottom = std::max(rows.bottom, drawn.bottom);
     };
-    include(everything ? Rect{0, 0, buffer.width, buffer.height} : buffer.changed);
+    include(buffer.changed);
     if (caretChanged) {
         include(caretBefore);
         include(CaretBlock(window));
@@ -96,74 +45,154 @@ Rows RowsToRefresh(const Window& window, bool everything, bool caretChanged,
     return rows;
 }
 
-// The bytes of a word least significant first, as the server reads a bitmap of ours.
-std::uint64_t LittleEndian(std::uint64_t word) {
-    if constexpr (std::endian::native == std::endian::little) return word;
-    std::uint64_t swapped = 0;
-    for (int i = 0; i < 8; ++i) swapped = (swapped << 8) | ((word >> (8 * i)) & 0xFF);
-    return swapped;
+// Row y of the window as it is shown, from column left on: the caret over it and each pixel
+// widened to the scale.
+const Pixel* ShownRow(Window& window, const Rect& caret, int y, int left, int width) {
+    auto& s = State();
+    const Pixel* pixels = RowWithCaret(window, caret, y, s.caretScratch) + left;
+    if (s.scale == 1) return pixels;
+    const std::size_t wide = static_cast<std::size_t>(width) * s.scale;
+    if (s.widenScratch.size() < wide) s.widenScratch.resize(wide);
+    WidenRow(pixels, width, s.scale, s.widenScratch.data());
+    return s.widenScratch.data();
 }
 
-// Brings the shape's bits up to date for one screen row (and the scale - 1 rows below it,
-// which are the same): true when they differ from those sent last.
-bool RefreshOpacityRow(Window& window, const Pixel* row, int width, int screenRow, int scale) {
-    const std::size_t words = (static_cast<std::size_t>(width) + 63) / 64;
-    std::uint64_t* bits = window.opacity.data() + words * static_cast<std::size_t>(screenRow);
-    bool differs = false;
-    std::uint64_t* word = bits;
-    for (int x = 0; x < width; x += 64, ++word) {
-        const std::uint64_t now = LittleEndian(OpacityBits(row + x, std::min(64, width - x)));
-        differs |= now != *word;
-        *word = now;
-    }
-    for (int i = 1; i < scale; ++i) std::copy(bits, bits + words, bits + words * i);
+// The shape's words of one screen row, and of the scale - 1 rows below it, which are the same;
+// true when they differ from those sent last.
+bool RefreshOpacity(Window& window, const Pixel* pixels, int width, int screenRow) {
+    const int n = State().scale;
+    const std::size_t words = ShapeWords(width);
+    std::uint64_t* row = window.opacity.data() + words * static_cast<std::size_t>(screenRow);
+    const bool differs = RefreshShapeRow(pixels, width, row);
+    for (int i = 1; i < n; ++i) std::copy(row, row + words, row + words * i);
     return differs;
 }
 
 struct Refreshed {
-    Rect area;  // the screen rows that differ from what the image held, whole
+    Rect area;  // the screen rows of the window that differ from what it showed, whole
     bool opacityChanged = false;
 };
 
-// Converts the rows of the buffer (with the caret over it, each pixel widened and each row
-// repeated to the scale) into the window's image, and the opaque pixels into the shape's bits.
-// Everything is asked for when the image holds nothing yet: all rows differ then.
-Refreshed RefreshImage(Window& window, Rows rows, bool everything) {
+void StartShape(Window& window, bool everything) {
+    const ServerImage& image = window.image;
+    if (!State().shapeAvailable || !everything) return;
+    window.opacity.assign(ShapeWords(image.width) * static_cast<std::size_t>(image.height), 0);
+}
+
+// A small window: the rows of the shown box converted into the kept image, and the rows that
+// differ from it found.
+Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everything) {
     auto& s = State();
-    const Bitmap& buffer = *window.buffer;
     const int n = s.scale, width = window.image.width;
-    const bool shaped = s.shapeAvailable;
-    if (shaped && everything) {
-        window.opacity.assign((static_cast<std::size_t>(width) + 63) / 64 *
-                                  static_cast<std::size_t>(window.image.height),
-                              0);
-    }
-    const Rect block = CaretBlock(window);
+    StartShape(window, everything);
+    const Rect caret = CaretBlock(window);
     std::vector<std::uint32_t>& row = s.rowScratch;
-    row.resize(static_cast<std::size_t>(width));
-    if (n > 1) s.widenScratch.resize(static_cast<std::size_t>(width));
-    const std::size_t rowBytes = row.size() * sizeof(std::uint32_t);
-    Refreshed refreshed{Rect{}, shaped && everything};
-    int first = rows.bottom, last = rows.top;  // the rows that differ: [first, last)
-    for (int y = rows.top; y < rows.bottom; ++y) {
-        const Pixel* pixels = y >= block.top && y < block.bottom
-                                  ? RowWithCaret(window, block, y, s.caretScratch)
-                                  : buffer.Row(y);
-        if (n > 1) {
-            WidenRow(pixels, buffer.width, n, s.widenScratch.data());
-            pixels = s.widenScratch.data();
-        }
+    if (row.size() < static_cast<std::size_t>(width)) row.resize(static_cast<std::size_t>(width));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
+    Refreshed refreshed{Rect{}, s.shapeAvailable && everything};
+    int first = shown.Height(), last = 0;  // the rows that differ: [first, last)
+    const int top = std::max(rows.top, shown.top) - shown.top;
+    const int bottom = std::min(rows.bottom, shown.bottom) - shown.top;
+    for (int y = top; y < bottom; ++y) {
+        const Pixel* pixels = ShownRow(window, caret, shown.top + y, shown.left, shown.Width());
         ConvertRow(window.image.visual->format, pixels, row.data(), width);
-        if (shaped) refreshed.opacityChanged |= RefreshOpacityRow(window, pixels, width, y * n, n);
-        std::uint32_t* shown = window.image.pixels + static_cast<std::size_t>(y) * n * width;
-        if (!everything && std::memcmp(shown, row.data(), rowBytes) == 0) continue;
-        for (int i = 0; i < n; ++i) std::memcpy(shown + i * width, row.data(), rowBytes);
+        if (s.shapeAvailable)
+            refreshed.opacityChanged |= RefreshOpacity(window, pixels, width, y * n);
+        std::uint32_t* kept = window.image.pixels + static_cast<std::size_t>(y) * n * width;
+        if (!everything && std::memcmp(kept, row.data(), rowBytes) == 0) continue;
+        for (int i = 0; i < n; ++i) std::memcpy(kept + i * width, row.data(), rowBytes);
         first = std::min(first, y);
         last = y + 1;
     }
-    // Whole rows: through shared memory a wider upload costs this program nothing, while
-    // scanning each row for where its change starts and ends did.
+    // Whole rows: through shared memory a wider upload costs this program nothing.
     refreshed.area = Rect{0, first * n, width, last * n};
+    Upload(window.image, refreshed.area);
+    return refreshed;
+}
+
+// A large window: the rows converted a few at a time into storage that is reused, each batch
+// sent through the connection.
+Refreshed RefreshStreamed(Window& window, Rows rows, bool everything) {
+    auto& s = State();
+    const int n = s.scale, width = window.image.width;
+    StartShape(window, everything);
+    const Rect caret = CaretBlock(window);
+    const int batchRows = std::max(n, static_cast<int>(kStreamedPixels / width) / n * n);
+    std::vector<std::uint32_t>& batch = s.batchScratch;
+    if (batch.size() < static_cast<std::size_t>(width) * batchRows) {
+        batch.resize(static_cast<std::size_t>(width) * batchRows);
+    }
+    Refreshed refreshed{Rect{0, rows.top * n, width, rows.bottom * n},
+                        s.shapeAvailable && everything};
+    int batchTop = rows.top * n, filled = 0;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+        const Pixel* pixels = ShownRow(window, caret, y, 0, window.buffer->width);
+        std::uint32_t* to = batch.data() + static_cast<std::size_t>(filled) * width;
+        ConvertRow(window.image.visual->format, pixels, to, width);
+        for (int i = 1; i < n; ++i) std::copy(to, to + width, to + i * width);
+        if (s.shapeAvailable)
+            refreshed.opacityChanged |= RefreshOpacity(window, pixels, width, y * n);
+        filled += n;
+        if (filled == batchRows || y + 1 == rows.bottom) {
+            PutRows(window.image.pixmap, *window.image.visual, batch.data(), width, filled,
+                    batchTop);
+            batchTop += filled;
+            filled = 0;
+        }
+    }
+    return refreshed;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+// The part of the buffer the server shows: for a small window the box of its opaque pixels,
+// for a large one (or one with nothing opaque) all of it. Where only part of the buffer was
+// drawn, the box grows to take in what was drawn there, without a look at the rest.
+Rect ShownArea(const Window& window) {
+    const Bitmap& buffer = *window.buffer;
+    const Rect whole{0, 0, buffer.width, buffer.height};
+    const std::size_t n = static_cast<std::size_t>(State().scale);
+    if (static_cast<std::size_t>(buffer.width) * buffer.height * n * n > kKeptImagePixels) {
+        return whole;
+    }
+    const bool all = !window.presented.ever || buffer.changed == whole;
+    Rect box = OpaqueBox(buffer, all ? whole : Intersection(buffer.changed, whole));
+    if (!all) box = Union(box, window.shownArea);
+    return box.IsEmpty() ? whole : box;
+}
+
+// Brings the window's pixmap, and the shape's bits, up to date with its buffer.
+Refreshed RefreshPixels(Window& window) {
+    const int n = State().scale;
+    const Rect shown = ShownArea(window);
+    const bool kept = shown.Width() * shown.Height() * n * n <= static_cast<int>(kKeptImagePixels);
+    const bool laidOut = LayOut(window.image, shown.Width() * n, shown.Height() * n, kept);
+    const bool newPixmap = EnsurePixmap(window.image, window.xid);
+    const bool everything = laidOut || newPixmap || !window.presented.ever;
+    const bool moved = shown != window.shownArea;
+    window.shownArea = shown;
+    const bool caretChanged = CaretKey(window) != window.presented.caretKey;
+    const Rows rows = everything || moved
+                          ? Rows{shown.top, shown.bottom}
+                          : RowsToRefresh(window, caretChanged, window.presented.caretBlock);
+    Refreshed refreshed;
+    if (kept) {
+        // Rows of a box that stands elsewhere in the buffer are all compared.
+        refreshed = RefreshKept(window, shown, rows, everything);
+    } else {
+        refreshed = RefreshStreamed(window, rows, everything);
+    }
+    window.buffer->changed = Rect{};
     return refreshed;
 }
 
@@ -178,6 +207,26 @@ void Unmap(Window& window) {
     if (s.focus == &window && s.serverFocusOurs) s.focusToSend = true;
 }
 
+// Moves the server's window onto the shown part of the buffer, where the program placed it.
+void Place(Window& window) {
+    auto& s = State();
+    const Rect& r = window.rect;
+    const Rect& shown = window.shownArea;
+    const Rect place{r.left + shown.left, r.top + shown.top, r.left + shown.right,
+                     r.top + shown.bottom};
+    if (place == window.presentedRect) return;
+    const int n = s.scale;
+    if (place.Width() == window.presentedRect.Width() &&
+        place.Height() == window.presentedRect.Height()) {
+        XMoveWindow(s.display, window.xid, place.left * n, place.top * n);
+    } else {
+        XMoveResizeWindow(s.display, window.xid, place.left * n, place.top * n,
+                          static_cast<unsigned>(place.Width() * n),
+                          static_cast<unsigned>(place.Height() * n));
+    }
+    window.presentedRect = place;
+}
+
 // The new pixels reach the pixmap before the window moves or changes shape, so whatever the
 // server uncovers it paints right away from there.
 void PresentWindow(Window& window) {
@@ -190,30 +239,13 @@ void PresentWindow(Window& window) {
         }
         return;
     }
-    const Rect& r = window.rect;
-    const int n = s.scale, width = r.Width() * n, height = r.Height() * n;
     const std::uint64_t caretKey = CaretKey(window);
-    const bool changed = desktop::LooksChanged(window, window.presented, caretKey) ||
-                         width != window.image.width || height != window.image.height;
-    Refreshed refreshed;
-    if (changed) {
-        const bool laidOut = LayOut(window.image, width, height);
-        const bool newPixmap = EnsurePixmap(window.image, window.xid);
-        const bool everything = laidOut || newPixmap || !window.presented.ever;
-        const Rows rows = RowsToRefresh(window, everything, caretKey != window.presented.caretKey,
-                                        window.presented.caretBlock);
-        refreshed = RefreshImage(window, rows, everything);
-        Upload(window.image, refreshed.area);
-        window.buffer->changed = Rect{};
-    }
-    if (r != window.presentedRect) {
-        XMoveResizeWindow(s.display, window.xid, r.left * n, r.top * n,
-                          static_cast<unsigned>(width), static_cast<unsigned>(height));
-        window.presentedRect = r;
-    }
+    const bool changed = desktop::LooksChanged(window, window.presented, caretKey);
+    const Refreshed refreshed = changed ? RefreshPixels(window) : Refreshed{};
+    Place(window);
     if (refreshed.opacityChanged) {
-        SetShape(window.image, window.xid, window.opacity.data(), width, height,
-                 ShapeKindOf(window.alpha));
+        SetShape(window.image, window.xid, window.opacity.data(), window.image.width,
+                 window.image.height, ShapeKindOf(window.alpha));
     }
     const Rect& area = refreshed.area;
     if (!window.mapped) {
@@ -267,8 +299,7 @@ void PutPixels(::Window xid, const Bitmap& bitmap) {
         ConvertRow(s.screenVisual.format, wide.data(),
                    pixels.data() + static_cast<std::size_t>(y) * width, width);
     }
-    PutThroughConnection(xid, s.screenVisual, pixels.data(), width, height,
-                         Rect{0, 0, width, height});
+    PutRows(xid, s.screenVisual, pixels.data(), width, height, 0);
     XFlush(s.display);
 }
 

@@ -67,24 +67,23 @@ XImage ImageOver(const VisualFormat& visual, const std::uint32_t* pixels, int wi
 
 // Servers whose pixels are not 32 bits wide take them through XPutPixel into their own format.
 void PutConverted(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels,
-                  int width, const Rect& area) {
+                  int width, int rows, int top) {
     auto& s = State();
-    XImage* image = XCreateImage(s.display, visual.visual, static_cast<unsigned>(visual.depth),
-                                 ZPixmap, 0, nullptr, static_cast<unsigned>(area.Width()),
-                                 static_cast<unsigned>(area.Height()), 32, 0);
+    XImage* image =
+        XCreateImage(s.display, visual.visual, static_cast<unsigned>(visual.depth), ZPixmap, 0,
+                     nullptr, static_cast<unsigned>(width), static_cast<unsigned>(rows), 32, 0);
     if (!image) return;
     image->data = static_cast<char*>(std::malloc(static_cast<std::size_t>(image->bytes_per_line) *
-                                                 static_cast<std::size_t>(area.Height())));
+                                                 static_cast<std::size_t>(rows)));
     if (image->data) {
-        for (int row = 0; row < area.Height(); ++row) {
-            const std::uint32_t* from =
-                pixels + static_cast<std::size_t>(area.top + row) * width + area.left;
-            for (int column = 0; column < area.Width(); ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const std::uint32_t* from = pixels + static_cast<std::size_t>(row) * width;
+            for (int column = 0; column < width; ++column) {
                 XPutPixel(image, column, row, from[column]);
             }
         }
-        XPutImage(s.display, drawable, visual.gc, image, 0, 0, area.left, area.top,
-                  static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
+        XPutImage(s.display, drawable, visual.gc, image, 0, 0, 0, top, static_cast<unsigned>(width),
+                  static_cast<unsigned>(rows));
     }
     XDestroyImage(image);
 }
@@ -104,6 +103,16 @@ bool Grow(Pixmap& pixmap, int& pixmapWidth, int& pixmapHeight, ::Window xid, int
 
 std::size_t BitmapWords(int width, int height) {
     return (static_cast<std::size_t>(width) + 63) / 64 * static_cast<std::size_t>(height);
+}
+
+// A large window keeps no pixels: what it held goes back.
+void DropPixels(ServerImage& image) {
+    if (image.shared) DropSegment(image.segment);
+    image.shared = false;
+    std::vector<std::uint32_t>().swap(image.heap);
+    image.pixels = nullptr;
+    image.sharedBitmap = nullptr;
+    image.pixelCapacity = image.bitmapCapacity = 0;
 }
 
 }  // namespace
@@ -138,8 +147,16 @@ bool BitmapsShareable() {
            BitmapPad(display) <= 64;
 }
 
-bool LayOut(ServerImage& image, int width, int height) {
-    if (image.pixels && width == image.width && height == image.height) return false;
+bool LayOut(ServerImage& image, int width, int height, bool kept) {
+    const bool sameWay = kept == (image.pixels != nullptr);
+    const bool sameSize = width == image.width && height == image.height;
+    if (!kept) {
+        DropPixels(image);
+        image.width = width;
+        image.height = height;
+        return !(sameWay && sameSize);
+    }
+    if (sameWay && sameSize) return false;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::size_t words = BitmapWords(width, height);
     if (pixels > image.pixelCapacity || words > image.bitmapCapacity) {
@@ -178,10 +195,12 @@ bool EnsurePixmap(ServerImage& image, ::Window xid) {
 }
 
 void Upload(const ServerImage& image, const Rect& area) {
-    if (area.IsEmpty() || !image.pixmap) return;
+    if (area.IsEmpty() || !image.pixmap || !image.pixels) return;
     if (!image.shared) {
-        PutThroughConnection(image.pixmap, *image.visual, image.pixels, image.width, image.height,
-                             area);
+        // Whole rows, as the area always is.
+        PutRows(image.pixmap, *image.visual,
+                image.pixels + static_cast<std::size_t>(area.top) * image.width, image.width,
+                area.Height(), area.top);
         return;
     }
     auto& s = State();
@@ -192,15 +211,16 @@ void Upload(const ServerImage& image, const Rect& area) {
                  static_cast<unsigned>(area.Height()), False);
 }
 
-void PutThroughConnection(Drawable drawable, const VisualFormat& visual,
-                          const std::uint32_t* pixels, int width, int height, const Rect& area) {
+void PutRows(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels, int width,
+             int rows, int top) {
     auto& s = State();
-    if (area.IsEmpty()) return;
-    if (visual.format.bitsPerPixel != 32)
-        return PutConverted(drawable, visual, pixels, width, area);
-    XImage whole = ImageOver(visual, pixels, width, height, nullptr);
-    XPutImage(s.display, drawable, visual.gc, &whole, area.left, area.top, area.left, area.top,
-              static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
+    if (width <= 0 || rows <= 0) return;
+    if (visual.format.bitsPerPixel != 32) {
+        return PutConverted(drawable, visual, pixels, width, rows, top);
+    }
+    XImage image = ImageOver(visual, pixels, width, rows, nullptr);
+    XPutImage(s.display, drawable, visual.gc, &image, 0, 0, 0, top, static_cast<unsigned>(width),
+              static_cast<unsigned>(rows));
 }
 
 void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height,

@@ -13,7 +13,9 @@ namespace platform::x11 {
 
 struct ServerImage {
     const VisualFormat* visual = nullptr;  // the window's, which the pixels are in
-    std::uint32_t* pixels = nullptr;       // width * height, row after row
+    // What the window shows, width * height row after row; none for a large window, whose
+    // pixels are sent as they are converted.
+    std::uint32_t* pixels = nullptr;
     int width = 0, height = 0;
     // The storage: a shared memory segment the server reads directly (the pixels, then the
     // shape's bitmap), or our own heap. It only grows.
@@ -35,17 +37,18 @@ bool ProbeSharedMemory();
 bool BitmapsShareable();
 // Makes the GC for shape bitmaps (with the server's extension for shapes).
 void PrepareShapeBitmaps();
-// Lays the pixels out for this size; true when they were laid out anew and hold nothing yet.
-bool LayOut(ServerImage& image, int width, int height);
+// Lays the pixels out for this size, kept or not; true when the size or the way changed, so
+// the server's pixmap holds nothing of use.
+bool LayOut(ServerImage& image, int width, int height, bool kept);
 // Gives the window a background pixmap of at least its size; true when the pixmap is new and
 // holds nothing yet.
 bool EnsurePixmap(ServerImage& image, ::Window xid);
-// Sends a part of the pixels to the pixmap.
+// Sends a part of the kept pixels to the pixmap.
 void Upload(const ServerImage& image, const Rect& area);
-// Sends a part of pixels laid out width wide to any drawable of the visual, through the
-// connection.
-void PutThroughConnection(Drawable drawable, const VisualFormat& visual,
-                          const std::uint32_t* pixels, int width, int height, const Rect& area);
+// Sends rows of pixels, width wide, through the connection to any drawable of the visual, the
+// first of them at row top.
+void PutRows(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels, int width,
+             int rows, int top);
 // Makes the shape of this kind (ShapeBounding or ShapeInput) the set bits: rows of 64-bit words,
 // least significant bit and byte first.
 void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int width, int height,

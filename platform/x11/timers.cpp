@@ -1,6 +1,6 @@
 // The backend's own timers, which every wait wakes for: a frame due although the program
-// draws nothing (the caret blinks, a window is shown again) and closing the sound device once
-// its sound has been heard.
+// draws nothing (the caret blinks, a window is shown again) and feeding the sound device, then
+// closing it once its sound has been heard.
 #include <algorithm>
 
 #include "platform/x11/x11_state.h"
@@ -22,7 +22,7 @@ int WaitTimeout(int timeoutMs) {
 }
 
 void RunDueTimers() {
-    CloseSoundWhenHeard();
+    KeepSoundPlaying();
 }
 
 }  // namespace platform::x11

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/common/cursor_image.h"
+#include "platform/common/embedded.h"
 #include "platform/resources.h"
 #include "platform/x11/window_properties.h"
 
@@ -48,7 +49,9 @@ void SetIcon(::Window xid, const std::string& iconResource) {
     if (iconResource.empty()) return;
     const ResourceData data = FindResource(iconResource, ResourceKind::Icon);
     std::vector<CursorImage> images;
-    if (!data || !DecodeIcon(data.bytes, data.size, images)) return;
+    const bool decoded = data && DecodeIcon(data.bytes, data.size, images);
+    ReleaseResourceMemory(data);
+    if (!decoded) return;
     std::vector<long> cardinals;
     for (const CursorImage& image : images) {
         cardinals.push_back(image.width);

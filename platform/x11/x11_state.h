@@ -27,8 +27,10 @@ struct Window : WindowModel {
     std::uint32_t reshowTick = 0;
     bool vanished = false;
 
-    // What the X server shows now, so a frame sends only what changed.
+    // What the X server shows now, so a frame sends only what changed: the server's window on
+    // the desktop, and the part of the buffer it shows.
     Rect presentedRect;
+    Rect shownArea;
     bool mapped = false;
     desktop::PresentedLooks presented;
     std::vector<std::uint64_t> opacity;  // the shape sent last, one bit a screen pixel
@@ -108,9 +110,12 @@ struct DesktopState {
     bool quietWait = false;
     unsigned long requestAtQuietWait = 0;
     std::uint32_t quietWaitTick = 0;
+    // When memory last went back to the system in a long wait.
+    bool memoryGivenBack = false;
+    std::uint32_t memoryGivenBackTick = 0;
 
     // Storage reused by every frame, so that presenting allocates nothing.
-    std::vector<std::uint32_t> rowScratch;
+    std::vector<std::uint32_t> rowScratch, batchScratch;
     std::vector<Pixel> caretScratch, widenScratch;
 };
 
@@ -138,10 +143,12 @@ bool WaitForConnection(int timeoutMs);
 using desktop::CaretBlock;
 using desktop::CaretKey;
 using desktop::MillisecondsToCaretBlink;
-// Milliseconds until the sound device is next looked at for closing; -1 while it is closed.
+// Milliseconds until the sound device is next fed or looked at for closing; -1 while it is
+// closed.
 int MillisecondsToSoundCheck();
-// Closes the sound device (and its threads) once the sound queued last has been heard.
-void CloseSoundWhenHeard();
+// Gives the sound device the samples it has room for, and closes it once the sound played last
+// has been heard.
+void KeepSoundPlaying();
 // The soonest of the backend's own timers (the caret, the sound device), -1 for none, and
 // running those that are due; every wait of the backend wakes for them.
 int WaitTimeout(int timeoutMs);

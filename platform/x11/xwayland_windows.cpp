@@ -42,9 +42,10 @@ void ReshowWhenDue(Window& window) {
 // no input. Showing it again sends everything anew.
 void Vanish(Window& window) {
     auto& s = State();
-    if (!window.mapped || window.vanished || !window.image.pixels) return;
-    window.image.pixels[0] = 0;
-    Upload(window.image, Rect{0, 0, 1, 1});
+    if (!window.mapped || window.vanished || !window.image.pixmap) return;
+    const std::uint32_t clear = 0;
+    PutRows(window.image.pixmap, *window.image.visual, &clear, 1, 1, 0);
+    if (window.image.pixels) window.image.pixels[0] = clear;
     XMoveResizeWindow(s.display, window.xid, window.presentedRect.left * s.scale,
                       window.presentedRect.top * s.scale, 1, 1);
     XShapeCombineRectangles(s.display, window.xid, ShapeInput, 0, 0, nullptr, 0, ShapeSet,

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < entries.size(); ++i) WriteArray(out, i, data[i]);
     std::fprintf(out, "}  // namespace\n\nconst EmbeddedResource kEmbeddedResources[] = {\n");
     for (std::size_t i = 0; i < entries.size(); ++i)
-        std::fprintf(out, "    {\"%s\", ResourceKind::%s, kData%zu, sizeof kData%zu},\n",
+        std::fprintf(out, "    {\"%s\", ResourceKind::%s, kData%zu, sizeof kData%zu, true},\n",
                      entries[i].name.c_str(), kKinds.at(entries[i].kind).c_str(), i, i);
     std::fprintf(
         out, "};\nconst std::size_t kEmbeddedResourceCount = %zu;\n\n}  // namespace platform\n",

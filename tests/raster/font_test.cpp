@@ -219,6 +219,21 @@ TEST(Text, WidthIsTheSumOfAdvancesAndUnderlineDrawsBelowTheBaseline) {
     for (Canvas* c : {&canvas, &lined}) platform::SelectFont(c->surface(), nullptr);
 }
 
+// Letting go of the system's font list keeps every answer and still finds new families.
+TEST(FontList, AnswersStayAndNewFamiliesAreFoundAfterTheListIsLetGo) {
+    const auto serif = platform::raster::MatchFamily("Times New Roman", true);
+    ASSERT_TRUE(serif.has_value());
+    platform::raster::ReleaseFontList();
+    const auto mono = platform::raster::MatchFamily("Liberation Mono", false);
+    ASSERT_TRUE(mono.has_value());
+    EXPECT_EQ(mono->family, "Liberation Mono");
+    platform::raster::ReleaseFontList();
+    platform::raster::ReleaseFontList();  // nothing loaded: nothing to do
+    const auto again = platform::raster::MatchFamily("Times New Roman", true);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(again->path, serif->path);
+}
+
 // The narrow face where it is installed, else the default family.
 bool NarrowLabelFaceInstalled() {
     return platform::raster::MatchFamily(platform::raster::kLabelFamily, true).has_value();
