@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_game_states [seconds per state] [seconds per round]\n");
         return 2;
     }
-    e2e::XDesktop desktop(e2e::DesktopSpec{.width = kScreenWidth, .height = kScreenHeight});
+    e2e::XDesktop desktop(e2e::DesktopOptions{.width = kScreenWidth, .height = kScreenHeight});
     if (!desktop.ok()) {
         std::fprintf(stderr, "game_states: %s\n", desktop.error().c_str());
         return 1;

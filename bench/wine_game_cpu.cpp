@@ -177,18 +177,18 @@ bool Failed(const char* step) {
 }
 
 bool OneRun(int run, int seconds, const std::string& exe, const std::string& prefix) {
-    e2e::XDesktop desk(e2e::DesktopSpec{.width = kWidth, .height = kHeight});
+    e2e::XDesktop desk(e2e::DesktopOptions{.width = kWidth, .height = kHeight});
     if (!desk.ok()) return std::fprintf(stderr, "%s\n", desk.error().c_str()), false;
     const std::string settle = "WINEPREFIX='" + prefix + "' wineserver -w";
     if (std::system(settle.c_str()) != 0) return Failed("wineserver -w failed");
-    e2e::ProcessSpec spec;
-    spec.argv = {"/usr/lib/wine/wine64", exe};
-    spec.environment = {"DISPLAY=" + desk.displayName(), "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
-                        "WINEDLLOVERRIDES=mscoree,mshtml="};
-    spec.removedEnvironment = {"TOSSAROO_DATA_DIR"};
-    spec.pipeStdin = true;
+    e2e::ProcessOptions launch;
+    launch.argv = {"/usr/lib/wine/wine64", exe};
+    launch.environment = {"DISPLAY=" + desk.displayName(), "WINEPREFIX=" + prefix, "WINEDEBUG=-all",
+                          "WINEDLLOVERRIDES=mscoree,mshtml="};
+    launch.removedEnvironment = {"TOSSAROO_DATA_DIR"};
+    launch.pipeStdin = true;
     const std::string name = fs::path(exe).filename().string();
-    Game windows{std::make_unique<e2e::Process>(spec),
+    Game windows{std::make_unique<e2e::Process>(launch),
                  e2e::GameDriver(desk, kWidth, kHeight, 1, {name, name}), 0, 0};
     if (!desk.WaitFor([&] { return TitleShown(windows); }, 60000)) {
         return Failed("the Windows game showed no title");

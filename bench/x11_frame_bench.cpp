@@ -43,7 +43,7 @@ bool Measure(e2e::XDesktop& desktop, std::vector<std::string> command, Run& run)
 }
 
 void MeasureFrames(benchmark::State& state, bool compositor) {
-    e2e::XDesktop desktop(e2e::DesktopSpec{.compositor = compositor});
+    e2e::XDesktop desktop(e2e::DesktopOptions{.compositor = compositor});
     if (!desktop.ok()) {
         state.SkipWithError(desktop.error().c_str());
         return;

@@ -31,7 +31,7 @@ Exit QuitAndTime(ProbeSession& probe) {
 }
 
 std::string XclipOutput(XDesktop& desktop) {
-    ProcessSpec xclip;
+    ProcessOptions xclip;
     xclip.argv = {"xclip", "-o", "-selection", "clipboard"};
     xclip.environment = {"DISPLAY=" + desktop.displayName()};
     xclip.pipeStdout = true;

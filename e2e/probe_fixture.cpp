@@ -69,7 +69,7 @@ std::string ProbeSession::ErrorOutput() const {
 }
 
 void ProbeTest::SetUp() {
-    desktop = std::make_unique<XDesktop>(SpecOf(GetParam()));
+    desktop = std::make_unique<XDesktop>(OptionsOf(GetParam()));
     ASSERT_TRUE(desktop->ok()) << desktop->error();
     probe = std::make_unique<ProbeSession>(*desktop, ProbeEnvironment());
     ASSERT_TRUE(probe->ready()) << probe->ErrorOutput();

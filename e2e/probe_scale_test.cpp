@@ -18,7 +18,7 @@ int LineCount(const std::string& text) {
 // On a screen large enough for the game at each scale (a smaller one lowers a scale taken from
 // the dpi, which the game's own tests show).
 TEST(ScaleTest, ComesFromTheSettingElseFromTheDesktopsDpi) {
-    XDesktop desktop(DesktopSpec{.width = 2400, .height = 1800});
+    XDesktop desktop(DesktopOptions{.width = 2400, .height = 1800});
     ASSERT_TRUE(desktop.ok()) << desktop.error();
     struct Case {
         const char* what;

@@ -35,7 +35,7 @@ TEST_P(ServicesTest, ClipboardTextIsServedToOtherPrograms) {
     EXPECT_FALSE(desktop->ReadClipboard("image/png")) << "a target we do not offer is refused";
 
     // And to xclip, a program of its own.
-    ProcessSpec xclip;
+    ProcessOptions xclip;
     xclip.argv = {"xclip", "-o", "-selection", "clipboard"};
     xclip.environment = {"DISPLAY=" + desktop->displayName()};
     xclip.pipeStdout = true;

@@ -35,7 +35,7 @@ TEST(StartTest, WithoutADisplayOneLineNamesDisplayAndTheExitStatusIsOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ProcessSpec setup;
+        ProcessOptions setup;
         setup.argv = {PROBE_PATH};
         setup.environment = c.environment;
         setup.removedEnvironment = c.removed;

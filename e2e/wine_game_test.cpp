@@ -88,7 +88,7 @@ class WineGameE2E : public ::testing::Test {
         linuxExe_ = Variable("TOSSAROO_LINUX_EXE");
         prefix_ = Variable("WINEPREFIX");
         if (windowsExe_.empty() || prefix_.empty()) GTEST_SKIP() << "run by the Windows tests";
-        desktop_ = std::make_unique<e2e::XDesktop>(e2e::DesktopSpec{
+        desktop_ = std::make_unique<e2e::XDesktop>(e2e::DesktopOptions{
             .width = kScreenWidth, .height = kScreenHeight, .frameBufferFile = true});
         ASSERT_TRUE(desktop_->ok()) << desktop_->error();
     }
@@ -98,7 +98,7 @@ class WineGameE2E : public ::testing::Test {
     // The Windows program with its arguments under Wine. The prefix's desktop must start anew
     // on this display: Wine is first let wind down.
     // A program of the prefix started once the last one has wound down.
-    e2e::ProcessSpec WindowsProgram(std::vector<std::string> arguments) {
+    e2e::ProcessOptions WindowsProgram(std::vector<std::string> arguments) {
         const std::string settle = "WINEPREFIX='" + prefix_ + "' wineserver -w";
         if (std::system(settle.c_str()) != 0) ADD_FAILURE() << "wineserver -w failed";
         return WindowsProgramBeside(windowsExe_, std::move(arguments));
@@ -106,27 +106,27 @@ class WineGameE2E : public ::testing::Test {
 
     // A program started while others of the prefix run (waiting for the prefix to wind down
     // would wait for them).
-    e2e::ProcessSpec WindowsProgramBeside(const std::string& program,
-                                          std::vector<std::string> arguments) {
-        e2e::ProcessSpec spec;
-        spec.argv = {"/usr/lib/wine/wine64", program};
-        if (!fs::exists(spec.argv[0])) spec.argv[0] = "wine";
-        spec.argv.insert(spec.argv.end(), arguments.begin(), arguments.end());
-        spec.environment = {"DISPLAY=" + Desk().displayName(), "WINEPREFIX=" + prefix_,
-                            "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
-        spec.removedEnvironment = {"TOSSAROO_DATA_DIR", "WAYLAND_DISPLAY"};
-        spec.stderrPath = Desk().dir().File("wine-game.err");
-        return spec;
+    e2e::ProcessOptions WindowsProgramBeside(const std::string& program,
+                                             std::vector<std::string> arguments) {
+        e2e::ProcessOptions launch;
+        launch.argv = {"/usr/lib/wine/wine64", program};
+        if (!fs::exists(launch.argv[0])) launch.argv[0] = "wine";
+        launch.argv.insert(launch.argv.end(), arguments.begin(), arguments.end());
+        launch.environment = {"DISPLAY=" + Desk().displayName(), "WINEPREFIX=" + prefix_,
+                              "WINEDEBUG=-all", "WINEDLLOVERRIDES=mscoree,mshtml="};
+        launch.removedEnvironment = {"TOSSAROO_DATA_DIR", "WAYLAND_DISPLAY"};
+        launch.stderrPath = Desk().dir().File("wine-game.err");
+        return launch;
     }
 
     Game StartWindowsGame() {
-        e2e::ProcessSpec spec = WindowsProgram({});
+        e2e::ProcessOptions launch = WindowsProgram({});
         std::error_code ignored;
         for (const auto& user :
              fs::directory_iterator(fs::path(prefix_) / "drive_c" / "users", ignored))
             fs::remove_all(user.path() / "AppData" / "Roaming" / "Tossaroo", ignored);
-        spec.pipeStdin = true;
-        return Game{std::make_unique<e2e::Process>(spec), Driver({ExeName(), ExeName()})};
+        launch.pipeStdin = true;
+        return Game{std::make_unique<e2e::Process>(launch), Driver({ExeName(), ExeName()})};
     }
 
     std::string ExeName() const { return fs::path(windowsExe_).filename().string(); }
@@ -278,7 +278,7 @@ TEST_F(WineGameE2E, TheHiddenGameComesBackByItsHideKeyOrASecondStart) {
     editor.Stop();
 
     ASSERT_TRUE(hideFromTheNet()) << "the hide key did not hide again";
-    e2e::ProcessSpec again = WindowsProgramBeside(windowsExe_, {});
+    e2e::ProcessOptions again = WindowsProgramBeside(windowsExe_, {});
     again.pipeStdout = true;
     e2e::Process second(again);
     EXPECT_EQ(second.Wait(30000), 0) << "the second copy did not end at once";
@@ -293,7 +293,7 @@ TEST_F(WineGameE2E, TheHiddenGameComesBackByItsHideKeyOrASecondStart) {
 // redirected (a pipe here), in a message box where it leads nowhere (its output and error
 // closed, as a program started from Explorer has them); the normal start is another test's.
 TEST_F(WineGameE2E, AnswersItsCommandLineInItsOutputOrInAMessageBox) {
-    e2e::ProcessSpec help = WindowsProgram({"--help"});
+    e2e::ProcessOptions help = WindowsProgram({"--help"});
     help.pipeStdout = true;
     e2e::Process helped(help);
     const std::string output = helped.ReadAll(30000);
@@ -301,14 +301,14 @@ TEST_F(WineGameE2E, AnswersItsCommandLineInItsOutputOrInAMessageBox) {
     EXPECT_NE(output.find("in %APPDATA%\\Tossaroo.\r\n"), std::string::npos) << output;
     EXPECT_EQ(helped.Wait(10000), 0);
 
-    e2e::ProcessSpec refusal = WindowsProgram({"--court"});
+    e2e::ProcessOptions refusal = WindowsProgram({"--court"});
     e2e::Process refused(refusal);
     EXPECT_EQ(refused.Wait(30000), 2);
     EXPECT_EQ(FileBytes(refusal.stderrPath),
               StringBytes("tossaroo: unknown option '--court'\r\n"
                           "Try 'tossaroo --help' for more information.\r\n"));
 
-    e2e::ProcessSpec version = WindowsProgram({"--version"});
+    e2e::ProcessOptions version = WindowsProgram({"--version"});
     version.argv.insert(version.argv.begin(), {"/bin/sh", "-c", "exec \"$@\" >&- 2>&-", "sh"});
     e2e::Process boxed(version);
     // Wine may keep an unmapped window of that name beside the box it shows.

@@ -131,7 +131,7 @@ class DataFilesE2E : public e2e::GameE2E {
 
     // From play: the main menu by a right click on the net.
     e2e::WindowInfo OpenMainMenu() {
-        const e2e::DesktopSpec screen = DesktopToUse();
+        const e2e::DesktopOptions screen = DesktopToUse();
         Desk().Click(screen.width - kNetWidth + 80, screen.height - kNetElevation - kNetHeight + 30,
                      3);
         EXPECT_TRUE(Desk().WaitFor([&] { return BallWindowIs(kMenuWidth, kMenuHeight); }, 3000));

@@ -26,11 +26,11 @@ void ExpectBallOverTheDesktop(XDesktop& desk, const WindowInfo& ball) {
 
 class GameOnDesktopsTest : public GameE2E, public testing::WithParamInterface<DesktopKind> {
   protected:
-    DesktopSpec DesktopToUse() const override {
-        DesktopSpec spec = SpecOf(GetParam());
-        spec.width = 1024;
-        spec.height = 768;
-        return spec;
+    DesktopOptions DesktopToUse() const override {
+        DesktopOptions options = OptionsOf(GetParam());
+        options.width = 1024;
+        options.height = 768;
+        return options;
     }
 };
 

@@ -36,8 +36,8 @@ double FullSpeed() {
 
 class FlickE2E : public e2e::GameE2E {
   protected:
-    e2e::DesktopSpec DesktopToUse() const override {
-        return e2e::DesktopSpec{.width = kWidth, .height = kHeight};
+    e2e::DesktopOptions DesktopToUse() const override {
+        return e2e::DesktopOptions{.width = kWidth, .height = kHeight};
     }
 
     bool HeldAtFlickStart() {

@@ -35,7 +35,7 @@ void GameE2E::LaunchGame() {
     if (ScaleToUse() != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(ScaleToUse()));
     game_ = desktop_->Launch({TOSSAROO_BINARY}, environment);
     ASSERT_TRUE(game_->started());
-    const DesktopSpec screen = DesktopToUse();
+    const DesktopOptions screen = DesktopToUse();
     driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height, ScaleToUse());
 }
 

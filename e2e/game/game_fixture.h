@@ -23,7 +23,9 @@ class GameE2E : public ::testing::Test {
     static constexpr int kBallSize = 51;
 
     // The desktop the game runs on; the game's own tests play on 1024 x 768.
-    virtual DesktopSpec DesktopToUse() const { return DesktopSpec{.width = 1024, .height = 768}; }
+    virtual DesktopOptions DesktopToUse() const {
+        return DesktopOptions{.width = 1024, .height = 768};
+    }
     // The scale the game is given (TOSSAROO_SCALE) and the size of its desktop.
     virtual int ScaleToUse() const { return 1; }
     int DesktopWidth() const { return DesktopToUse().width / ScaleToUse(); }

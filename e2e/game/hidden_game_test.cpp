@@ -20,8 +20,8 @@ struct SecondCopy {
 
 class HiddenGame : public GameE2E {
   protected:
-    DesktopSpec DesktopToUse() const override {
-        return DesktopSpec{.width = 1024, .height = 768, .windowManager = true};
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{.width = 1024, .height = 768, .windowManager = true};
     }
 
     // Play, with the scoreboard shown.

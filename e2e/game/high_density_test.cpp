@@ -12,13 +12,15 @@ namespace {
 
 class GameAtScaleTwoTest : public GameE2E {
   protected:
-    DesktopSpec DesktopToUse() const override { return DesktopSpec{.width = 3840, .height = 2160}; }
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{.width = 3840, .height = 2160};
+    }
     int ScaleToUse() const override { return 2; }
 };
 
 // Where the title stands on a 1920 x 1080 screen, with the game at its own scale there.
 std::optional<WindowInfo> TitleOnTheSmallerScreen() {
-    XDesktop desktop(DesktopSpec{.width = 1920, .height = 1080});
+    XDesktop desktop(DesktopOptions{.width = 1920, .height = 1080});
     if (!desktop.ok()) return std::nullopt;
     auto game = desktop.Launch({TOSSAROO_BINARY});
     std::optional<WindowInfo> title;

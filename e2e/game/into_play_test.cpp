@@ -39,8 +39,8 @@ std::string NameOf(const testing::TestParamInfo<Case>& info) {
 
 class IntoPlay : public GameE2E, public testing::WithParamInterface<Case> {
   protected:
-    DesktopSpec DesktopToUse() const override {
-        const DesktopSpec plain{.width = 800, .height = 600};
+    DesktopOptions DesktopToUse() const override {
+        const DesktopOptions plain{.width = 800, .height = 600};
         return GetParam().compositor == Compositor::Picom ? WithPicomShadows(plain)
                                                           : WithXcompmgrShadows(plain);
     }

@@ -19,10 +19,10 @@ struct Spot {
 
 struct ShadowCase {
     const char* name;
-    DesktopSpec desktop;
+    DesktopOptions desktop;
 };
 
-DesktopSpec XcompmgrSparingDocks(DesktopSpec setup) {
+DesktopOptions XcompmgrSparingDocks(DesktopOptions setup) {
     setup = WithXcompmgrShadows(setup);
     setup.compositorOptions.push_back("-C");
     return setup;
@@ -30,7 +30,7 @@ DesktopSpec XcompmgrSparingDocks(DesktopSpec setup) {
 
 class Shadows : public GameE2E, public testing::WithParamInterface<ShadowCase> {
   protected:
-    DesktopSpec DesktopToUse() const override { return GetParam().desktop; }
+    DesktopOptions DesktopToUse() const override { return GetParam().desktop; }
 
     // The spots that show the desktop as it is; what each shows instead otherwise.
     std::string Darkened(const std::vector<Spot>& spots) {
@@ -76,7 +76,7 @@ TEST_P(Shadows, NoneAroundTheTitleTheNetOrTheBall) {
               "");
 }
 
-const DesktopSpec kPlain{.width = 1024, .height = 768};
+const DesktopOptions kPlain{.width = 1024, .height = 768};
 
 INSTANTIATE_TEST_SUITE_P(Compositors, Shadows,
                          testing::Values(ShadowCase{"PicomShadows", WithPicomShadows(kPlain)},

@@ -24,8 +24,8 @@ struct ScreenCase {
 
 class SmallScreen : public GameE2E, public testing::WithParamInterface<ScreenCase> {
   protected:
-    DesktopSpec DesktopToUse() const override {
-        return DesktopSpec{.width = GetParam().width, .height = GetParam().height};
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{.width = GetParam().width, .height = GetParam().height};
     }
     // The work area is set before the game starts.
     bool LaunchAtSetUp() const override { return false; }
@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, SmallScreen,
 
 class JustLargeEnough : public GameE2E {
   protected:
-    DesktopSpec DesktopToUse() const override { return DesktopSpec{.width = 800, .height = 600}; }
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{.width = 800, .height = 600};
+    }
 };
 
 TEST_F(JustLargeEnough, AnEightHundredBySixHundredScreenShowsTheTitle) {
@@ -88,8 +90,8 @@ TEST_F(JustLargeEnough, AnEightHundredBySixHundredScreenShowsTheTitle) {
 // the game would have only 960 x 540, so it plays at its own size there.
 class DesktopAskingForDoubledPixels : public GameE2E {
   protected:
-    DesktopSpec DesktopToUse() const override {
-        return DesktopSpec{.width = 1920, .height = 1080, .resources = "Xft.dpi: 192"};
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{.width = 1920, .height = 1080, .resources = "Xft.dpi: 192"};
     }
 };
 

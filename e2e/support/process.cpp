@@ -25,7 +25,7 @@ long NowMs() {
     return now.tv_sec * 1000L + now.tv_nsec / 1000000L;
 }
 
-std::vector<std::string> Environment(const ProcessSpec& setup) {
+std::vector<std::string> Environment(const ProcessOptions& setup) {
     std::vector<std::string> result;
     auto overridden = [&](const std::string& entry) {
         const std::string name = entry.substr(0, entry.find('='));
@@ -59,7 +59,7 @@ std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 }  // namespace
 
-Process::Process(const ProcessSpec& setup) {
+Process::Process(const ProcessOptions& setup) {
     int in[2] = {-1, -1}, out[2] = {-1, -1};
     if (setup.pipeStdin && pipe2(in, O_CLOEXEC) != 0) throw std::runtime_error("pipe");
     if (setup.pipeStdout && pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe");

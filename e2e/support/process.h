@@ -10,7 +10,7 @@
 
 namespace e2e {
 
-struct ProcessSpec {
+struct ProcessOptions {
     std::vector<std::string> argv;                // argv[0] is looked up in PATH
     std::vector<std::string> environment;         // NAME=value, added to (or replacing) ours
     std::vector<std::string> removedEnvironment;  // names taken out of ours
@@ -21,7 +21,7 @@ struct ProcessSpec {
 
 class Process {
   public:
-    explicit Process(const ProcessSpec& setup);
+    explicit Process(const ProcessOptions& setup);
     ~Process();  // stops the program if it still runs
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;

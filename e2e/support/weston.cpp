@@ -49,13 +49,13 @@ std::optional<std::string> XwaylandDisplay(const std::string& log) {
 
 }  // namespace
 
-bool XDesktop::StartWeston(const DesktopSpec& setup) {
+bool XDesktop::StartWeston(const DesktopOptions& setup) {
     const std::string runtime = dir_.File("runtime");
     mkdir(runtime.c_str(), 0700);
     const std::string background = dir_.File("background.png");
     if (!WriteBackground(background)) return false;
     WriteConfig(dir_.File("weston.ini"), background);
-    ProcessSpec weston;
+    ProcessOptions weston;
     weston.argv = {"weston",
                    "--backend=x11-backend.so",
                    "--use-pixman",

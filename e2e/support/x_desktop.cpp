@@ -50,14 +50,14 @@ int IgnoreErrors(Display*, XErrorEvent*) {
 
 }  // namespace
 
-DesktopSpec WithXcompmgrShadows(DesktopSpec setup) {
+DesktopOptions WithXcompmgrShadows(DesktopOptions setup) {
     setup.compositor = true;
     setup.compositorProgram = "xcompmgr";
     setup.compositorOptions = {"-c"};
     return setup;
 }
 
-DesktopSpec WithPicomShadows(DesktopSpec setup) {
+DesktopOptions WithPicomShadows(DesktopOptions setup) {
     setup.compositor = true;
     setup.compositorProgram = "picom";
     setup.compositorOptions = {"--backend", "xrender", "--shadow", "--config", "/dev/null"};
@@ -83,15 +83,15 @@ std::string KindName(DesktopKind kind) {
     return "Unknown";
 }
 
-DesktopSpec SpecOf(DesktopKind kind) {
-    DesktopSpec setup;
+DesktopOptions OptionsOf(DesktopKind kind) {
+    DesktopOptions setup;
     setup.windowManager = kind == DesktopKind::WindowManager;
     setup.compositor = kind == DesktopKind::Compositor;
     setup.wayland = kind == DesktopKind::Weston;
     return setup;
 }
 
-XDesktop::XDesktop(const DesktopSpec& setup) {
+XDesktop::XDesktop(const DesktopOptions& setup) {
     std::filesystem::create_directories(DataDir());
     if (!StartServer(setup)) return;
     SetRootPattern();
@@ -119,14 +119,14 @@ XDesktop::~XDesktop() {
     server_.reset();
 }
 
-bool XDesktop::StartServer(const DesktopSpec& setup) {
+bool XDesktop::StartServer(const DesktopOptions& setup) {
     int fds[2];
     if (pipe(fds) != 0) {
         error_ = "pipe";
         return false;
     }
     fcntl(fds[0], F_SETFD, FD_CLOEXEC);  // only the write end goes to the server
-    ProcessSpec server;
+    ProcessOptions server;
     server.argv = {"Xvfb",
                    "-displayfd",
                    std::to_string(fds[1]),
@@ -198,7 +198,7 @@ void XDesktop::SetRootPattern() {
 }
 
 bool XDesktop::StartWindowManager() {
-    ProcessSpec wm;
+    ProcessOptions wm;
     wm.argv = {"openbox", "--sm-disable"};
     wm.environment = {"DISPLAY=" + screenName_, "HOME=" + dir_.path(),
                       "XDG_CONFIG_HOME=" + dir_.File("config"),
@@ -226,7 +226,7 @@ bool XDesktop::StartWindowManager() {
 bool XDesktop::StartCompositor(const std::vector<std::string>& options,
                                const std::string& program) {
     if (compositor_) return false;
-    ProcessSpec cm;
+    ProcessOptions cm;
     cm.argv = {program};
     cm.argv.insert(cm.argv.end(), options.begin(), options.end());
     cm.environment = {"DISPLAY=" + screenName_, "HOME=" + dir_.path(),
@@ -266,7 +266,7 @@ std::string XDesktop::SilentSoundConfiguration() const {
 std::unique_ptr<Process> XDesktop::Launch(std::vector<std::string> argv,
                                           std::vector<std::string> environment,
                                           const std::string& stderrName) {
-    ProcessSpec setup;
+    ProcessOptions setup;
     setup.argv = std::move(argv);
     setup.environment = {"DISPLAY=" + displayName_, "TOSSAROO_DATA_DIR=" + DataDir(),
                          "HOME=" + dir_.path(), "ALSA_CONFIG_PATH=" + SilentSoundConfiguration()};

@@ -26,7 +26,7 @@ inline std::ostream& operator<<(std::ostream& out, const Rgb& c) {
     return out << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-struct DesktopSpec {
+struct DesktopOptions {
     int width = 800;
     int height = 600;
     bool windowManager = false;  // openbox
@@ -51,7 +51,7 @@ inline constexpr char kWestonSocket[] = "wayland-tossaroo";
 // The desktops the tests run on.
 enum class DesktopKind { Bare, WindowManager, Compositor, Weston };
 std::string KindName(DesktopKind kind);
-DesktopSpec SpecOf(DesktopKind kind);
+DesktopOptions OptionsOf(DesktopKind kind);
 
 // A piece of the screen, read at once.
 struct ScreenArea {
@@ -72,8 +72,8 @@ struct FlickPath {
 
 // xcompmgr with its shadows on every window (-c alone), and picom as it comes from Debian with
 // its shadows on, drawing through XRender and reading no configuration file.
-DesktopSpec WithXcompmgrShadows(DesktopSpec setup);
-DesktopSpec WithPicomShadows(DesktopSpec setup);
+DesktopOptions WithXcompmgrShadows(DesktopOptions setup);
+DesktopOptions WithPicomShadows(DesktopOptions setup);
 
 struct WindowInfo {
     ::Window id = 0;
@@ -87,7 +87,7 @@ Rgb RootPattern(int x, int y);
 
 class XDesktop {
   public:
-    explicit XDesktop(const DesktopSpec& setup = {});
+    explicit XDesktop(const DesktopOptions& setup = {});
     ~XDesktop();
     XDesktop(const XDesktop&) = delete;
     XDesktop& operator=(const XDesktop&) = delete;
@@ -173,11 +173,11 @@ class XDesktop {
     std::vector<std::string> ClipboardTargets();
 
   private:
-    bool StartServer(const DesktopSpec& setup);
+    bool StartServer(const DesktopOptions& setup);
     void SetRootPattern();
     bool StartWindowManager();
     ::Window MapAndWait(::Window window);
-    bool StartWeston(const DesktopSpec& setup);
+    bool StartWeston(const DesktopOptions& setup);
     std::string WestonLogEnd() const;
     bool ConnectToXwayland(int timeoutMs);
     void MatchWestonPointer();

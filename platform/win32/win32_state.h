@@ -40,7 +40,7 @@ struct Cursor {
 namespace platform::win32 {
 
 struct WindowClassRecord {
-    WindowClass spec;
+    WindowClass windowClass;
     HICON bigIcon = nullptr;
     HICON smallIcon = nullptr;
 };

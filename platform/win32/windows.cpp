@@ -18,9 +18,9 @@ using win32::State;
 
 // The class as Windows knows it: no cursor and no background of its own, the program's icon.
 bool RegisterNativeClass(win32::WindowClassRecord& record) {
-    record.bigIcon = win32::IconFromResource(record.spec.iconResource, 32, false);
-    record.smallIcon = win32::IconFromResource(record.spec.iconResource, 16, false);
-    const std::wstring name = win32::WideOfUtf8(record.spec.name);
+    record.bigIcon = win32::IconFromResource(record.windowClass.iconResource, 32, false);
+    record.smallIcon = win32::IconFromResource(record.windowClass.iconResource, 16, false);
+    const std::wstring name = win32::WideOfUtf8(record.windowClass.name);
     WNDCLASSEXW native{};
     native.cbSize = sizeof native;
     native.style = CS_HREDRAW | CS_VREDRAW;
@@ -52,7 +52,7 @@ WindowHandle CreateWindow(const WindowSpec& request) {
     auto found = s.classes.find(request.className);
     if (found == s.classes.end()) return nullptr;
     auto window = std::make_unique<Window>();
-    window_model::InitWindow(*window, request, found->second.spec.procedure);
+    window_model::InitWindow(*window, request, found->second.windowClass.procedure);
     const DWORD exStyle = WS_EX_LAYERED | (request.toolWindow ? WS_EX_TOOLWINDOW : 0);
     const Rect& r = window->rect;
     window->hwnd = CreateWindowExW(exStyle, win32::WideOfUtf8(request.className).c_str(),
