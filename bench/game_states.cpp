@@ -140,18 +140,24 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
 int main(int argc, char** argv) {
     const long seconds = argc > 1 ? std::atol(argv[1]) : 20;
     const long roundMs = argc > 2 ? std::atol(argv[2]) * 1000 : 2000;
-    if (seconds <= 0 || roundMs <= 0 || roundMs > seconds * 1000) {
-        std::fprintf(stderr, "usage: bench_game_states [seconds per state] [seconds per round]\n");
+    // "alpha": under a compositing manager, where the game's windows and the mover's have alpha.
+    const bool alpha = argc > 3 && std::string(argv[3]) == "alpha";
+    if (seconds <= 0 || roundMs <= 0 || roundMs > seconds * 1000 || (argc > 3 && !alpha)) {
+        std::fprintf(stderr,
+                     "usage: bench_game_states [seconds per state] [seconds per round] [alpha]\n");
         return 2;
     }
-    e2e::XDesktop desktop(e2e::DesktopOptions{.width = kScreenWidth, .height = kScreenHeight});
+    e2e::XDesktop desktop(
+        e2e::DesktopOptions{.width = kScreenWidth, .height = kScreenHeight, .compositor = alpha});
     if (!desktop.ok()) {
         std::fprintf(stderr, "game_states: %s\n", desktop.error().c_str());
         return 1;
     }
     const int core = bench::IdlestCore();
     auto game = desktop.Launch({TOSSAROO_BINARY});
-    auto mover = desktop.Launch({REFERENCE_PATH, "1000000"}, {}, "mover.err");
+    auto mover = desktop.Launch(alpha ? std::vector<std::string>{REFERENCE_PATH, "1000000", "alpha"}
+                                      : std::vector<std::string>{REFERENCE_PATH, "1000000"},
+                                {}, "mover.err");
     auto idle = desktop.Launch({IDLE_PEER_PATH}, {}, "idle.err");
     if (!game->started() || !mover->started() || !idle->started()) {
         std::fprintf(stderr, "game_states: a program did not start\n");
@@ -160,10 +166,12 @@ int main(int argc, char** argv) {
     const bool pinned = bench::PinToCore(game->pid(), core) &&
                         bench::PinToCore(mover->pid(), core) && bench::PinToCore(idle->pid(), core);
     std::printf(
-        "%ld s per state in rounds of %ld s; %% of one core over all threads; the game, the mover "
+        "%s; %ld s per state in rounds of %ld s; %% of one core over all threads; the game, the "
+        "mover "
         "and the idle peer %s%d; x: the game against the peer in the same window, over the "
         "whole window and the median of the rounds' ratios\n",
-        seconds, roundMs / 1000, pinned ? "all on core " : "not pinned (could not) to core ", core);
+        alpha ? "under xcompmgr, with alpha" : "no compositor", seconds, roundMs / 1000,
+        pinned ? "all on core " : "not pinned (could not) to core ", core);
     std::printf("%-16s %7s %7s %7s %7s %7s %7s %7s %9s  %-30s %5s %5s\n", "state", "game", "mover",
                 "ratio", "median", "idle", "ratio", "median", "wakeups/s",
                 "game wake-ups/s by thread", "RSS", "peak");
