@@ -27,6 +27,10 @@ BitmapHandle CreateMonoBitmap(int width, int height);
 // Loads a picture of the program's resources by name; nullptr if there is none.
 BitmapHandle LoadBitmapResource(std::string_view name);
 void DeleteBitmap(BitmapHandle bitmap);
+// For a bitmap whose pixels are only ever read after being drawn anew: its memory is given back
+// while it is not in use. It keeps its size, and at its next drawing it is again as created
+// (opaque black).
+void GiveBackBitmapPixels(BitmapHandle bitmap);
 int BitmapWidth(BitmapHandle bitmap);
 int BitmapHeight(BitmapHandle bitmap);
 bool BitmapIsMono(BitmapHandle bitmap);

@@ -42,6 +42,12 @@ void DeleteBitmap(BitmapHandle bitmap) {
     delete bitmap;
 }
 
+void GiveBackBitmapPixels(BitmapHandle bitmap) {
+    if (!bitmap || bitmap->pixels.empty()) return;
+    std::vector<Pixel>().swap(bitmap->pixels);
+    bitmap->pixelsGivenBack = true;
+}
+
 int BitmapWidth(BitmapHandle bitmap) {
     return bitmap ? bitmap->width : 0;
 }
