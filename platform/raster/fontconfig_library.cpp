@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/raster/library_functions.h"
+
 namespace platform::raster {
 
 namespace {
@@ -14,26 +16,20 @@ constexpr const char* kLibrary = "libfontconfig.so.1";
 void* loadedHandle = nullptr;
 FontconfigLibrary library;
 
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
-
 bool ResolveAll(void* handle, FontconfigLibrary& f) {
-    return Resolve(handle, "FcInitLoadConfigAndFonts", f.initLoadConfigAndFonts) &&
-           Resolve(handle, "FcConfigDestroy", f.configDestroy) &&
-           Resolve(handle, "FcConfigSubstitute", f.configSubstitute) &&
-           Resolve(handle, "FcDefaultSubstitute", f.defaultSubstitute) &&
-           Resolve(handle, "FcFontMatch", f.fontMatch) &&
-           Resolve(handle, "FcPatternCreate", f.patternCreate) &&
-           Resolve(handle, "FcPatternDestroy", f.patternDestroy) &&
-           Resolve(handle, "FcPatternAddString", f.patternAddString) &&
-           Resolve(handle, "FcPatternAddInteger", f.patternAddInteger) &&
-           Resolve(handle, "FcPatternAddBool", f.patternAddBool) &&
-           Resolve(handle, "FcPatternGetString", f.patternGetString) &&
-           Resolve(handle, "FcPatternGetInteger", f.patternGetInteger) &&
-           Resolve(handle, "FcFini", f.fini);
+    return ResolveFunction(handle, "FcInitLoadConfigAndFonts", f.initLoadConfigAndFonts) &&
+           ResolveFunction(handle, "FcConfigDestroy", f.configDestroy) &&
+           ResolveFunction(handle, "FcConfigSubstitute", f.configSubstitute) &&
+           ResolveFunction(handle, "FcDefaultSubstitute", f.defaultSubstitute) &&
+           ResolveFunction(handle, "FcFontMatch", f.fontMatch) &&
+           ResolveFunction(handle, "FcPatternCreate", f.patternCreate) &&
+           ResolveFunction(handle, "FcPatternDestroy", f.patternDestroy) &&
+           ResolveFunction(handle, "FcPatternAddString", f.patternAddString) &&
+           ResolveFunction(handle, "FcPatternAddInteger", f.patternAddInteger) &&
+           ResolveFunction(handle, "FcPatternAddBool", f.patternAddBool) &&
+           ResolveFunction(handle, "FcPatternGetString", f.patternGetString) &&
+           ResolveFunction(handle, "FcPatternGetInteger", f.patternGetInteger) &&
+           ResolveFunction(handle, "FcFini", f.fini);
 }
 
 }  // namespace
