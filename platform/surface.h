@@ -21,6 +21,8 @@ enum class RasterOp { Copy, AndNot, Or, And };
 
 // --- Bitmaps ------------------------------------------------------------------------------
 BitmapHandle CreateBitmap(int width, int height);  // opaque black
+// The same for a bitmap that may long go undrawn: it takes its memory at its first drawing.
+BitmapHandle CreateDeferredBitmap(int width, int height);
 // A 1-bit bitmap: pixels are 0 (black) or 1 (white). Copied onto a colour surface, 0 bits
 // take the destination's text colour and 1 bits its background colour.
 BitmapHandle CreateMonoBitmap(int width, int height);

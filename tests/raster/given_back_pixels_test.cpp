@@ -1,5 +1,6 @@
-// A bitmap whose pixels were given back: no memory held, its size kept, and every drawing
-// finds it as a new bitmap (opaque black), whether it is drawn into or read from.
+// A bitmap whose pixels were given back, or a deferred one not drawn yet: no memory held, its
+// size kept, and every drawing finds it as a new bitmap (opaque black), whether it is drawn
+// into or read from.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -90,6 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
                                     EXPECT_TRUE(platform::PixelIsOpaque(back, 0, 0));
                                 }}),
     [](const testing::TestParamInfo<DrawingCase>& info) { return info.param.name; });
+
+TEST(DeferredBitmap, TakesItsMemoryAtTheFirstDrawing) {
+    platform::BitmapHandle deferred = platform::CreateDeferredBitmap(kWidth, kHeight);
+    EXPECT_TRUE(deferred->pixels.empty());
+    EXPECT_EQ(platform::BitmapWidth(deferred), kWidth);
+    EXPECT_EQ(platform::BitmapHeight(deferred), kHeight);
+    platform::SurfaceHandle surface = platform::CreateMemorySurface();
+    platform::SelectBitmap(surface, deferred);
+    Canvas created(kWidth, kHeight);
+    for (platform::SurfaceHandle target : {surface, created.surface()})
+        platform::FillRect(target, {1, 0, 2, 3}, 0x00FFFF);
+    EXPECT_EQ(deferred->pixels, created.bitmap().pixels);
+    platform::DeleteSurface(surface);
+    platform::DeleteBitmap(deferred);
+    platform::DeleteBitmap(platform::CreateDeferredBitmap(-1, 5));  // no pixels ever
+}
 
 // Drawn once, the bitmap keeps its pixels again until they are given back anew.
 TEST(GivenBackPixels, StayOnceDrawn) {
