@@ -177,14 +177,15 @@ void NoteQuiet() {
     s.quietWaitTick = TickCount();
 }
 
-// Takes in what the server sent, without blocking; true when events are queued.
+// Takes in what the server sent, without blocking; true when events are queued. Xlib reads
+// until the socket has nothing more, so the connection is quiet afterwards either way: the
+// events it queued are handled from the queue, and the next look needs no read of its own.
 bool ReadConnection() {
     auto& s = State();
     s.requestAtLastRead = NextRequest(s.display);
     s.lastReadTick = TickCount();
-    s.quietWait = false;
     const bool queued = XEventsQueued(s.display, QueuedAfterReading) > 0;
-    if (!queued) NoteQuiet();
+    NoteQuiet();
     return queued;
 }
 
