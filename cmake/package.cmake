@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOSSAROO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beside the libraries: the faces the menus and the ticker are drawn with, the sound library
-# (loaded at the first sound, so dpkg-shlibdeps cannot see it), and the opener of the game's
-# web pages.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2 (>= 1.0.16)")
+# (loaded at the first sound) and fontconfig (loaded while font families are looked up), which
+# dpkg-shlibdeps cannot see, and the opener of the game's web pages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2 (>= 1.0.16), libfontconfig1 (>= 2.11)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian keeps manual pages compressed.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/messages.h"
+#include "platform/surface.h"
 #include "platform/window.h"
 #include "render/title_screen.h"
 #include "state/records.h"
@@ -29,8 +30,10 @@ constexpr PageFlag kPageFlags[] = {
     &MenuStateRecord::scoreLimitPageOpen,   &MenuStateRecord::twoPlayerNamesPageOpen,
 };
 
-// The ball window turns into the panel, which paints itself; the net window gives way.
+// The ball window turns into the panel, which paints itself; the net window gives way. The
+// compose surface rests meanwhile: each ball frame draws it anew before reading it.
 void OpenMenuMode() {
+    platform::GiveBackBitmapPixels(Surfaces.composeBitmap);
     MenuState.menuOpen = 1;
     MenuState.restoreBallSquare = 1;
     platform::PostMessage(Windows.ball, platform::MessageType::Paint);
@@ -74,7 +77,9 @@ bool PagePlaced(PageFlag page) {
     return MenuState.*page == kPagePlaced;
 }
 
+// Play has no use for the panel buffer: each page clears what it shows of it.
 void LeaveMenuForPlay() {
+    platform::GiveBackBitmapPixels(Surfaces.panelBitmap);
     MenuState.menuOpen = 0;
     MenuState.restoreBallSquare = 1;
 }

@@ -21,12 +21,18 @@ enum class RasterOp { Copy, AndNot, Or, And };
 
 // --- Bitmaps ------------------------------------------------------------------------------
 BitmapHandle CreateBitmap(int width, int height);  // opaque black
+// The same for a bitmap that may long go undrawn: it takes its memory at its first drawing.
+BitmapHandle CreateDeferredBitmap(int width, int height);
 // A 1-bit bitmap: pixels are 0 (black) or 1 (white). Copied onto a colour surface, 0 bits
 // take the destination's text colour and 1 bits its background colour.
 BitmapHandle CreateMonoBitmap(int width, int height);
 // Loads a picture of the program's resources by name; nullptr if there is none.
 BitmapHandle LoadBitmapResource(std::string_view name);
 void DeleteBitmap(BitmapHandle bitmap);
+// For a bitmap whose pixels are only ever read after being drawn anew: its memory is given back
+// while it is not in use. It keeps its size, and at its next drawing it is again as created
+// (opaque black).
+void GiveBackBitmapPixels(BitmapHandle bitmap);
 int BitmapWidth(BitmapHandle bitmap);
 int BitmapHeight(BitmapHandle bitmap);
 bool BitmapIsMono(BitmapHandle bitmap);

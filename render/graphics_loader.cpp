@@ -50,7 +50,9 @@ void CreateBallSurfaces() {
     const int largest = LargestBall();
     Surfaces.ballBackBitmap = platform::CreateBitmap(largest, largest);
     Surfaces.ballBackDc = SurfaceHolding(Surfaces.ballBackBitmap);
-    Surfaces.composeBitmap = platform::CreateBitmap(kComposeSize, kComposeSize);
+    // The compose surface and the panel buffer take their memory when first drawn, the ball
+    // sheet at another size when the ball is first resized: the title needs none of them.
+    Surfaces.composeBitmap = platform::CreateDeferredBitmap(kComposeSize, kComposeSize);
     Surfaces.composeDc = SurfaceHolding(Surfaces.composeBitmap);
     // Provisional: the title is on show now; leaving the title captures the real background.
     DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
@@ -77,8 +79,8 @@ void LoadMenuPictures() {
     Surfaces.knobMaskBitmap = platform::LoadBitmapResource("SMBALLM");
 
     const int largest = LargestBall();
-    Surfaces.panelBitmap = platform::CreateBitmap(kComposeSize, kComposeSize);
-    Surfaces.scaledBallSheetBitmap = platform::CreateBitmap(kSheetCells * largest, largest);
+    Surfaces.panelBitmap = platform::CreateDeferredBitmap(kComposeSize, kComposeSize);
+    Surfaces.scaledBallSheetBitmap = platform::CreateDeferredBitmap(kSheetCells * largest, largest);
     Surfaces.panelDc = SurfaceHolding(Surfaces.panelBitmap);
 
     Surfaces.rectButtonBitmap = platform::LoadBitmapResource("BUTTONRT");

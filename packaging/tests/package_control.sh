@@ -17,9 +17,13 @@ dpkg-deb --info "$deb"
 # Each dependency alone, with its version condition if it has one.
 depends=$(field Depends | sed 's/, /\n/g')
 depends_on() { grep -Eq "^${1//+/\\+}( \((>=|>>) [^)]+\))?$" <<<"$depends"; }
-for library in libc6 libstdc++6 libgcc-s1 libx11-6 libxext6 libxrandr2 libxcursor1 libasound2 \
+for library in libc6 libx11-6 libxext6 libxrandr2 libxcursor1 libasound2 \
                libfreetype6 libfontconfig1 fonts-liberation; do
     depends_on "$library" || fail "Depends lacks $library: $depends"
+done
+# The C++ runtime is linked into the program.
+for library in libstdc++6 libgcc-s1; do
+    ! depends_on "$library" || fail "Depends names $library: $depends"
 done
 # Least versions that only dpkg-shlibdeps knows, from the symbols the program uses.
 grep -Eq '^libc6 \(>= [0-9.]+\)$' <<<"$depends" || fail "libc6 without a version: $depends"

@@ -38,6 +38,8 @@ struct Bitmap {
     // How many surfaces hold this bitmap; deleting a held bitmap waits until the last lets go.
     int holders = 0;
     bool deletePending = false;
+    // The pixels were given back (pixels is empty); they come back as at creation.
+    bool pixelsGivenBack = false;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
@@ -53,6 +55,14 @@ struct Bitmap {
                        std::max(changed.right, area.right), std::max(changed.bottom, area.bottom)};
     }
     void MarkAllChanged() { MarkChanged(Rect{0, 0, width, height}); }
+
+    // Every drawing calls this before it reads or writes the pixels.
+    void BringBackPixels() {
+        if (!pixelsGivenBack) return;
+        pixelsGivenBack = false;
+        pixels.assign(static_cast<std::size_t>(width) * height, OpaquePixel(0));
+        MarkAllChanged();
+    }
 };
 
 struct Surface {

@@ -5,10 +5,11 @@
 namespace platform {
 
 namespace {
-constexpr long long kMaxBitmapPixels = 1LL << 28;
-}
 
-Bitmap* NewBitmap(int width, int height, Pixel fill) {
+constexpr long long kMaxBitmapPixels = 1LL << 28;
+
+// A bitmap of the size, without its pixels yet.
+Bitmap* SizedBitmap(int width, int height) {
     auto* bitmap = new Bitmap;
     if (width < 0) width = 0;
     if (height < 0) height = 0;
@@ -18,12 +19,26 @@ Bitmap* NewBitmap(int width, int height, Pixel fill) {
     }
     bitmap->width = width;
     bitmap->height = height;
-    bitmap->pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    return bitmap;
+}
+
+}  // namespace
+
+Bitmap* NewBitmap(int width, int height, Pixel fill) {
+    Bitmap* bitmap = SizedBitmap(width, height);
+    bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * bitmap->height, fill);
     return bitmap;
 }
 
 BitmapHandle CreateBitmap(int width, int height) {
     return NewBitmap(width, height, OpaquePixel(0));
+}
+
+// Its pixels are as if given back already: they come as CreateBitmap's at the first drawing.
+BitmapHandle CreateDeferredBitmap(int width, int height) {
+    Bitmap* bitmap = SizedBitmap(width, height);
+    bitmap->pixelsGivenBack = bitmap->width > 0 && bitmap->height > 0;
+    return bitmap;
 }
 
 BitmapHandle CreateMonoBitmap(int width, int height) {
@@ -40,6 +55,12 @@ void DeleteBitmap(BitmapHandle bitmap) {
         return;
     }
     delete bitmap;
+}
+
+void GiveBackBitmapPixels(BitmapHandle bitmap) {
+    if (!bitmap || bitmap->pixels.empty()) return;
+    std::vector<Pixel>().swap(bitmap->pixels);
+    bitmap->pixelsGivenBack = true;
 }
 
 int BitmapWidth(BitmapHandle bitmap) {

@@ -11,6 +11,8 @@ namespace platform {
 void CopyBits(SurfaceHandle destination, int x, int y, int width, int height, SurfaceHandle source,
               int sourceX, int sourceY, RasterOp op) {
     if (!destination || !source || !destination->bitmap || !source->bitmap) return;
+    destination->bitmap->BringBackPixels();
+    source->bitmap->BringBackPixels();
     Bitmap& target = *destination->bitmap;
     const Bitmap& origin = *source->bitmap;
     raster::ClippedSpan cols, rows;

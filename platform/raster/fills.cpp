@@ -14,6 +14,7 @@ namespace {
 void PaintRect(SurfaceHandle surface, const Rect& rect, Pixel value) {
     if (!surface || !surface->bitmap) return;
     Bitmap& target = *surface->bitmap;
+    target.BringBackPixels();
     int left, right, top, bottom;
     if (!raster::ClipRange(rect.left, rect.right, target.width, left, right)) return;
     if (!raster::ClipRange(rect.top, rect.bottom, target.height, top, bottom)) return;
@@ -51,6 +52,7 @@ void ClearRect(SurfaceHandle surface, const Rect& rect) {
 void SetPixel(SurfaceHandle surface, int x, int y, Color color) {
     if (!surface || !surface->bitmap) return;
     Bitmap& target = *surface->bitmap;
+    target.BringBackPixels();
     if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
     target.Row(y)[x] = SolidPixel(*surface, color);
     target.MarkChanged(Rect{x, y, x + 1, y + 1});
@@ -59,6 +61,7 @@ void SetPixel(SurfaceHandle surface, int x, int y, Color color) {
 namespace {
 const Pixel* PixelAt(SurfaceHandle surface, int x, int y) {
     if (!surface || !surface->bitmap) return nullptr;
+    surface->bitmap->BringBackPixels();
     const Bitmap& b = *surface->bitmap;
     if (x < 0 || y < 0 || x >= b.width || y >= b.height) return nullptr;
     return b.Row(y) + x;

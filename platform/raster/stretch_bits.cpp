@@ -118,6 +118,8 @@ void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                  SurfaceHandle source, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                  RasterOp op, StretchQuality quality) {
     if (!destination || !source || !destination->bitmap || !source->bitmap) return;
+    destination->bitmap->BringBackPixels();
+    source->bitmap->BringBackPixels();
     Bitmap& target = *destination->bitmap;
     int left, right, top, bottom;
     std::vector<SourceSpan> colSpans, rowSpans;

@@ -3,32 +3,28 @@
 
 #include <dlfcn.h>
 
+#include "platform/raster/library_functions.h"
+
 namespace platform::x11 {
 
 namespace {
 
 constexpr const char* kLibrary = "libasound.so.2";
 
-template <typename Function>
-bool Resolve(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
-
 bool ResolveAll(void* library, AlsaLibrary& a) {
-    return Resolve(library, "snd_pcm_open", a.open) &&
-           Resolve(library, "snd_pcm_set_params", a.setParams) &&
-           Resolve(library, "snd_pcm_get_params", a.getParams) &&
-           Resolve(library, "snd_pcm_writei", a.writei) &&
-           Resolve(library, "snd_pcm_recover", a.recover) &&
-           Resolve(library, "snd_pcm_drop", a.drop) &&
-           Resolve(library, "snd_pcm_prepare", a.prepare) &&
-           Resolve(library, "snd_pcm_start", a.start) &&
-           Resolve(library, "snd_pcm_delay", a.delay) &&
-           Resolve(library, "snd_pcm_state", a.state) &&
-           Resolve(library, "snd_pcm_close", a.close) &&
-           Resolve(library, "snd_strerror", a.strerror) &&
-           Resolve(library, "snd_lib_error_set_handler", a.setErrorHandler);
+    return ResolveFunction(library, "snd_pcm_open", a.open) &&
+           ResolveFunction(library, "snd_pcm_set_params", a.setParams) &&
+           ResolveFunction(library, "snd_pcm_get_params", a.getParams) &&
+           ResolveFunction(library, "snd_pcm_writei", a.writei) &&
+           ResolveFunction(library, "snd_pcm_recover", a.recover) &&
+           ResolveFunction(library, "snd_pcm_drop", a.drop) &&
+           ResolveFunction(library, "snd_pcm_prepare", a.prepare) &&
+           ResolveFunction(library, "snd_pcm_start", a.start) &&
+           ResolveFunction(library, "snd_pcm_delay", a.delay) &&
+           ResolveFunction(library, "snd_pcm_state", a.state) &&
+           ResolveFunction(library, "snd_pcm_close", a.close) &&
+           ResolveFunction(library, "snd_strerror", a.strerror) &&
+           ResolveFunction(library, "snd_lib_error_set_handler", a.setErrorHandler);
 }
 
 // The library reports its troubles on standard error; the program says one line of its own.

@@ -1,5 +1,7 @@
 // Every way from the menu into play leaves the net window painted with its scoreboard at once:
 // the title left by a click or by Escape, RESUME, and the click that leaves a finished game.
+// Neither holds the memory of the other's scratch surface meanwhile.
+#include "platform/raster/bitmap_data.h"
 #include "platform/surface.h"
 #include "rules/menu_handover.h"
 #include "tests/menu/menu_fixture.h"
@@ -69,6 +71,21 @@ TEST_P(IntoPlay, PaintsTheScoreboardAtOnce) {
     ASSERT_EQ(MenuState.menuOpen, 0) << "still in the menu";
     ASSERT_TRUE(platform::WindowIsVisible(Windows.net));
     EXPECT_EQ(BoardPixelsMissing(), 0);
+}
+
+// The menu does without the compose surface, play without the panel buffer; the ball's next
+// frame has its compose surface back.
+TEST_P(IntoPlay, HoldsOnlyTheScratchSurfaceInUse) {
+    const Way& way = GetParam();
+    GoTo(way.from);
+    if (way.from != From::Title) {
+        EXPECT_TRUE(Surfaces.composeBitmap->pixels.empty());
+    }
+    Send(way.type, way.x, way.y, way.key);
+    ASSERT_EQ(MenuState.menuOpen, 0) << "still in the menu";
+    EXPECT_TRUE(Surfaces.panelBitmap->pixels.empty());
+    RunFor(3000);
+    EXPECT_FALSE(Surfaces.composeBitmap->pixels.empty()) << "the ball was not drawn";
 }
 
 INSTANTIATE_TEST_SUITE_P(

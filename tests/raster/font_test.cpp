@@ -1,5 +1,6 @@
 // Fonts and text: families through the font configuration, cell metrics, bold and width,
 // the fallback face, and how glyphs are painted over opaque and clear pixels.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -219,11 +220,19 @@ TEST(Text, WidthIsTheSumOfAdvancesAndUnderlineDrawsBelowTheBaseline) {
     for (Canvas* c : {&canvas, &lined}) platform::SelectFont(c->surface(), nullptr);
 }
 
-// Letting go of the system's font list keeps every answer and still finds new families.
+bool FontconfigLoaded() {
+    void* handle = dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (handle) dlclose(handle);
+    return handle != nullptr;
+}
+
+// Letting go of the system's font list, and of fontconfig with it, keeps every answer and still
+// finds new families.
 TEST(FontList, AnswersStayAndNewFamiliesAreFoundAfterTheListIsLetGo) {
     const auto serif = platform::raster::MatchFamily("Times New Roman", true);
     ASSERT_TRUE(serif.has_value());
     platform::raster::ReleaseFontList();
+    EXPECT_FALSE(FontconfigLoaded());
     const auto mono = platform::raster::MatchFamily("Liberation Mono", false);
     ASSERT_TRUE(mono.has_value());
     EXPECT_EQ(mono->family, "Liberation Mono");
