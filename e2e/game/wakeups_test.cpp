@@ -1,7 +1,7 @@
 // How often the real game wakes in each state, counted over 5 s in all its threads (voluntary
 // context switches, so the counts hold on a busy machine): an idle game sleeps, a resting ball
-// wakes only for its ticker and clock, a flying ball for its frames, and no thread but the
-// main one wakes while no sound plays.
+// wakes only for its ticker and clock, a flying ball for its frames, the high-score page for
+// its list's steps, and no thread but the main one wakes while no sound plays.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
@@ -50,6 +50,7 @@ class GameWakeups : public GameE2E {
 constexpr long long kIdleLimit = kWindowMs / 2000;  // 0.5 a second
 constexpr long long kRestLimit = 21 * kWindowMs / 1000;
 constexpr long long kFlightMainLimit = 68 * kWindowMs / 1000;
+constexpr long long kHighScoresLimit = 40 * kWindowMs / 1000;
 
 TEST_F(GameWakeups, IdleStatesSleepAndARestingBallWakesOnlyForItsSteps) {
     ASSERT_TRUE(Driver().WaitForTitle());
@@ -77,6 +78,13 @@ TEST_F(GameWakeups, IdleStatesSleepAndARestingBallWakesOnlyForItsSteps) {
     Pause(500);  // the menu's button sound is not played by a right click; nothing fades
     const auto menu = Count("main menu");
     EXPECT_LE(menu.totalWakeups, kIdleLimit) << "main menu: " << Describe(menu);
+
+    // The page's list moves every 30 ms: one wake-up a step, its rows sent without waiting for
+    // the server to read them.
+    ASSERT_TRUE(Driver().OpenHighScores(*panel)) << "no high-score page";
+    Pause(500);
+    const auto scores = Count("high-score page");
+    EXPECT_LE(scores.totalWakeups, kHighScoresLimit) << "high-score page: " << Describe(scores);
 }
 
 TEST_F(GameWakeups, AFlyingBallWakesOnlyForItsFrames) {

@@ -166,6 +166,9 @@ void GiveBackMemory() {
     s.memoryGivenBackTick = now;
     raster::ReleaseFontList();
     malloc_trim(0);
+    // The server lets go of the segments once it reads the requests that say so: the wait's
+    // flush sends them.
+    GiveBackSharedRows();
 }
 
 // Notes that the connection was found quiet: no read is needed until something is sent or the
@@ -216,9 +219,11 @@ void PumpEvents() {
 
 // Writing may take in events that the socket then no longer shows, so a wait after writing
 // reads first; a short wait soon after a read leaves them to the next read, saving a system
-// call a frame. Then one poll both sleeps and wakes on input.
+// call a frame. Then one poll both sleeps and wakes on input. Memory goes back before a long
+// wait, and before the flush, which sends what that asks of the server.
 bool WaitForConnection(int timeoutMs) {
     auto& s = State();
+    if (timeoutMs < 0 || timeoutMs >= kIdleWaitMs) GiveBackMemory();
     FlushIfPending(s.display);
     if (XQLength(s.display) > 0) return true;
     if (NextRequest(s.display) != s.requestAtLastRead) {
@@ -227,7 +232,6 @@ bool WaitForConnection(int timeoutMs) {
         const bool readLately = TickCount() - s.lastReadTick <= kHiddenEventDelayMs;
         if (!(shortWait && readLately) && ReadConnection()) return true;
     }
-    if (timeoutMs < 0 || timeoutMs >= kIdleWaitMs) GiveBackMemory();
     pollfd descriptor{ConnectionNumber(s.display), POLLIN, 0};
     const bool ready = poll(&descriptor, 1, timeoutMs) > 0;
     if (ready) {

@@ -3,7 +3,8 @@
 // trip. A small window (the ball) is shown as the box of its opaque pixels alone, so a ball
 // that moves with its picture unchanged moves one small window and sends neither pixels nor
 // shape; a large one (a menu page, the title, the net) keeps no copy of its pixels in the
-// server's format and sends the rows drawn since the last frame through the connection.
+// server's format: a whole redraw goes through the connection, the rows drawn since the last
+// frame through shared memory.
 #include <algorithm>
 #include <cstring>
 
@@ -110,16 +111,20 @@ Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everyth
     return refreshed;
 }
 
-// A large window: the rows converted a few at a time into storage that is reused, each batch
-// sent through the connection.
+// A large window: a whole redraw converted a few rows at a time into storage that is reused,
+// each batch sent through the connection; the rows drawn since the last frame (a list that
+// scrolls, a ticker, a caret) go through shared memory where the server can read it, in one
+// small request, so that only rows redrawn that way take memory.
 Refreshed RefreshStreamed(Window& window, Rows rows, bool everything) {
     auto& s = State();
     const int n = s.scale, width = window.image.width;
     StartShape(window, everything);
     const Rect caret = CaretBlock(window);
-    const int batchRows = std::max(n, static_cast<int>(kStreamedPixels / width) / n * n);
+    std::uint32_t* shared = everything ? nullptr : SharedRows(window.image);
+    const int batchRows = shared ? (rows.bottom - rows.top) * n
+                                 : std::max(n, static_cast<int>(kStreamedPixels / width) / n * n);
     std::vector<std::uint32_t>& batch = s.batchScratch;
-    if (batch.size() < static_cast<std::size_t>(width) * batchRows) {
+    if (!shared && batch.size() < static_cast<std::size_t>(width) * batchRows) {
         batch.resize(static_cast<std::size_t>(width) * batchRows);
     }
     Refreshed refreshed{Rect{0, rows.top * n, width, rows.bottom * n},
@@ -127,15 +132,20 @@ Refreshed RefreshStreamed(Window& window, Rows rows, bool everything) {
     int batchTop = rows.top * n, filled = 0;
     for (int y = rows.top; y < rows.bottom; ++y) {
         const Pixel* pixels = ShownRow(window, caret, y, 0, window.buffer->width);
-        std::uint32_t* to = batch.data() + static_cast<std::size_t>(filled) * width;
+        std::uint32_t* to = shared ? shared + static_cast<std::size_t>(y) * n * width
+                                   : batch.data() + static_cast<std::size_t>(filled) * width;
         ConvertRow(window.image.visual->format, pixels, to, width);
         for (int i = 1; i < n; ++i) std::copy(to, to + width, to + i * width);
         if (s.shapeAvailable)
             refreshed.opacityChanged |= RefreshOpacity(window, pixels, width, y * n);
         filled += n;
         if (filled == batchRows || y + 1 == rows.bottom) {
-            PutRows(window.image.pixmap, *window.image.visual, batch.data(), width, filled,
-                    batchTop);
+            if (shared) {
+                PutSharedRows(window.image, batchTop, filled);
+            } else {
+                PutRows(window.image.pixmap, *window.image.visual, batch.data(), width, filled,
+                        batchTop);
+            }
             batchTop += filled;
             filled = 0;
         }
@@ -287,6 +297,12 @@ int MillisecondsToFrameDue() {
         if (reshow >= 0) due = due < 0 ? reshow : std::min(due, reshow);
     }
     return due;
+}
+
+bool GiveBackSharedRows() {
+    bool dropped = false;
+    for (const auto& window : State().windows) dropped |= DropSharedRows(window->image);
+    return dropped;
 }
 
 void PutPixels(::Window xid, const Bitmap& bitmap) {

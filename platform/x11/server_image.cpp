@@ -157,6 +157,8 @@ bool LayOut(ServerImage& image, int width, int height, bool kept) {
         return !(sameWay && sameSize);
     }
     if (sameWay && sameSize) return false;
+    // A window that became small again gives back what its rows took.
+    DropSharedRows(image);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const std::size_t words = BitmapWords(width, height);
     if (pixels > image.pixelCapacity || words > image.bitmapCapacity) {
@@ -211,6 +213,36 @@ void Upload(const ServerImage& image, const Rect& area) {
                  static_cast<unsigned>(area.Height()), False);
 }
 
+bool DropSharedRows(ServerImage& image) {
+    if (image.rowSegmentPixels == 0) return false;
+    DropSegment(image.rowSegment);
+    image.rowSegmentPixels = 0;
+    return true;
+}
+
+std::uint32_t* SharedRows(ServerImage& image) {
+    if (!State().sharedMemory || image.visual->format.bitsPerPixel != 32) return nullptr;
+    const std::size_t pixels =
+        static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
+    if (pixels == 0) return nullptr;
+    if (image.rowSegmentPixels < pixels) {
+        DropSharedRows(image);
+        if (!CreateSegment(image.rowSegment, pixels * sizeof(std::uint32_t))) return nullptr;
+        image.rowSegmentPixels = pixels;
+    }
+    return reinterpret_cast<std::uint32_t*>(image.rowSegment.shmaddr);
+}
+
+void PutSharedRows(const ServerImage& image, int top, int rows) {
+    if (rows <= 0 || image.rowSegmentPixels == 0 || !image.pixmap) return;
+    auto& s = State();
+    XShmSegmentInfo segment = image.rowSegment;
+    XImage whole = ImageOver(*image.visual, reinterpret_cast<std::uint32_t*>(segment.shmaddr),
+                             image.width, image.height, &segment);
+    XShmPutImage(s.display, image.pixmap, image.visual->gc, &whole, 0, top, 0, top,
+                 static_cast<unsigned>(image.width), static_cast<unsigned>(rows), False);
+}
+
 void PutRows(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels, int width,
              int rows, int top) {
     auto& s = State();
@@ -259,6 +291,7 @@ void SetShape(ServerImage& image, ::Window xid, const std::uint64_t* bits, int w
 void ReleaseImage(ServerImage& image) {
     auto& s = State();
     if (image.shared) DropSegment(image.segment);
+    DropSharedRows(image);
     if (image.pixmap && s.display) XFreePixmap(s.display, image.pixmap);
     if (image.mask && s.display) XFreePixmap(s.display, image.mask);
     const VisualFormat* visual = image.visual;

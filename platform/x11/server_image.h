@@ -28,6 +28,12 @@ struct ServerImage {
     int pixmapWidth = 0, pixmapHeight = 0;
     Pixmap mask = 0;  // the bitmap of the window's bounding shape
     int maskWidth = 0, maskHeight = 0;
+    // A large window's redrawn rows on their way to the server through shared memory, laid out
+    // as the window is, so that a row always goes to the same place: memory is only taken for
+    // rows that were sent this way, and a server that reads late still finds each row's newest
+    // pixels there.
+    XShmSegmentInfo rowSegment{};
+    std::size_t rowSegmentPixels = 0;
 };
 
 // Whether the server can read our shared memory: asked once at start (with one round trip).
@@ -45,6 +51,14 @@ bool LayOut(ServerImage& image, int width, int height, bool kept);
 bool EnsurePixmap(ServerImage& image, ::Window xid);
 // Sends a part of the kept pixels to the pixmap.
 void Upload(const ServerImage& image, const Rect& area);
+// Where a large window's rows can be written for the server to read (row y at y * width), or
+// nullptr where shared memory cannot carry them.
+std::uint32_t* SharedRows(ServerImage& image);
+// Sends rows [top, top + rows) of the shared rows to the pixmap, in one request.
+void PutSharedRows(const ServerImage& image, int top, int rows);
+// Lets the shared rows go; the server reads them for every request sent before. True when
+// there were any.
+bool DropSharedRows(ServerImage& image);
 // Sends rows of pixels, width wide, through the connection to any drawable of the visual, the
 // first of them at row top.
 void PutRows(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels, int width,
