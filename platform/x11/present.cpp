@@ -299,10 +299,8 @@ int MillisecondsToFrameDue() {
     return due;
 }
 
-bool GiveBackSharedRows() {
-    bool dropped = false;
-    for (const auto& window : State().windows) dropped |= DropSharedRows(window->image);
-    return dropped;
+void GiveBackSharedRows() {
+    for (const auto& window : State().windows) DropSharedRows(window->image);
 }
 
 void PutPixels(::Window xid, const Bitmap& bitmap) {

@@ -213,11 +213,10 @@ void Upload(const ServerImage& image, const Rect& area) {
                  static_cast<unsigned>(area.Height()), False);
 }
 
-bool DropSharedRows(ServerImage& image) {
-    if (image.rowSegmentPixels == 0) return false;
+void DropSharedRows(ServerImage& image) {
+    if (image.rowSegmentPixels == 0) return;
     DropSegment(image.rowSegment);
     image.rowSegmentPixels = 0;
-    return true;
 }
 
 std::uint32_t* SharedRows(ServerImage& image) {

@@ -56,9 +56,8 @@ void Upload(const ServerImage& image, const Rect& area);
 std::uint32_t* SharedRows(ServerImage& image);
 // Sends rows [top, top + rows) of the shared rows to the pixmap, in one request.
 void PutSharedRows(const ServerImage& image, int top, int rows);
-// Lets the shared rows go; the server reads them for every request sent before. True when
-// there were any.
-bool DropSharedRows(ServerImage& image);
+// Lets the shared rows go; the server still reads them for every request sent before.
+void DropSharedRows(ServerImage& image);
 // Sends rows of pixels, width wide, through the connection to any drawable of the visual, the
 // first of them at row top.
 void PutRows(Drawable drawable, const VisualFormat& visual, const std::uint32_t* pixels, int width,

@@ -132,8 +132,8 @@ void PresentAll();
 // Sends a whole bitmap to a window of our own (the message box).
 void PutPixels(::Window xid, const Bitmap& bitmap);
 // Lets the shared memory of large windows' redrawn rows go (taken again at the next such
-// redraw); true when requests to the server were queued for it.
-bool GiveBackSharedRows();
+// redraw); the next flush tells the server.
+void GiveBackSharedRows();
 
 // Sends what Xlib holds, if anything.
 void FlushIfPending(Display* display);
