@@ -5,8 +5,10 @@
 // caches, and are read every round (2 s) of each state's window: per state it prints each
 // program's share of one core over the window (all threads, from /proc/PID/task/*/schedstat),
 // the game's ratio to each peer over the whole window and as the median of the per-round
-// ratios, the game's wake-ups per second per thread (voluntary context switches) and its
-// memory. Usage: bench_game_states [seconds per state, default 20] [seconds per round, default 2]
+// ratios, the game's wake-ups per second per thread (voluntary context switches), its memory,
+// and then, over one more second, how many pages of their own each program touched (what a
+// wake-up on cold caches costs follows that count, which holds steady on a busy machine). Usage:
+// bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
 
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "bench/side_by_side.h"
+#include "bench/touched_pages.h"
 #include "e2e/support/game_driver.h"
 #include "e2e/support/process_use.h"
 #include "e2e/support/x_desktop.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
+// The pages each program touches are counted over this long, after each state's window.
+constexpr long kPagesWindowMs = 1000;
 
 using bench::NowMs;
 using bench::PauseMs;
@@ -66,12 +71,17 @@ void Measure(const char* state, Programs programs, long windowMs,
         std::printf("%-16s (a program was not running)\n", state);
         return;
     }
-    std::printf("%-16s %7.3f %7.3f %6.2fx %6.2fx %7.3f %6.2fx %6.2fx %9.1f  %-30s %5.1f %5.1f\n",
-                state, game.percentOfCore, mover.percentOfCore,
-                Ratio(game.percentOfCore, mover.percentOfCore), bench::MedianRatio(window, 0, 1),
-                idle.percentOfCore, Ratio(game.percentOfCore, idle.percentOfCore),
-                bench::MedianRatio(window, 0, 2), game.WakeupsPerSecond(),
-                WakeupsByThread(game).c_str(), now.rssKb / 1024.0, now.peakRssKb / 1024.0);
+    // Counted after the window: clearing the marks would cost the programs in it.
+    const std::vector<long> pages = bench::TouchedPages(
+        {programs.game.pid(), programs.mover.pid(), programs.idle.pid()}, kPagesWindowMs);
+    std::printf(
+        "%-16s %7.3f %7.3f %6.2fx %6.2fx %7.3f %6.2fx %6.2fx %9.1f  %-30s %5.1f %5.1f  "
+        "%ld/%ld/%ld\n",
+        state, game.percentOfCore, mover.percentOfCore,
+        Ratio(game.percentOfCore, mover.percentOfCore), bench::MedianRatio(window, 0, 1),
+        idle.percentOfCore, Ratio(game.percentOfCore, idle.percentOfCore),
+        bench::MedianRatio(window, 0, 2), game.WakeupsPerSecond(), WakeupsByThread(game).c_str(),
+        now.rssKb / 1024.0, now.peakRssKb / 1024.0, pages[0], pages[1], pages[2]);
     std::fflush(stdout);
 }
 
@@ -172,9 +182,9 @@ int main(int argc, char** argv) {
         "whole window and the median of the rounds' ratios\n",
         alpha ? "under xcompmgr, with alpha" : "no compositor", seconds, roundMs / 1000,
         pinned ? "all on core " : "not pinned (could not) to core ", core);
-    std::printf("%-16s %7s %7s %7s %7s %7s %7s %7s %9s  %-30s %5s %5s\n", "state", "game", "mover",
-                "ratio", "median", "idle", "ratio", "median", "wakeups/s",
-                "game wake-ups/s by thread", "RSS", "peak");
+    std::printf("%-16s %7s %7s %7s %7s %7s %7s %7s %9s  %-30s %5s %5s  %s\n", "state", "game",
+                "mover", "ratio", "median", "idle", "ratio", "median", "wakeups/s",
+                "game wake-ups/s by thread", "RSS", "peak", "pages in 1 s: game/mover/idle");
     const bool ran = RunStates(desktop, Programs{*game, *mover, *idle, roundMs}, seconds * 1000);
     if (!game->Running()) std::fprintf(stderr, "game_states: the game ended early\n");
     const e2e::ProcessUse end = e2e::ReadProcessUse(game->pid());
