@@ -10,8 +10,11 @@
 // wake-up on cold caches costs follows that count, which holds steady on a busy machine). Usage:
 // bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -83,6 +86,22 @@ void Measure(const char* state, Programs programs, long windowMs,
         bench::MedianRatio(window, 0, 2), game.WakeupsPerSecond(), WakeupsByThread(game).c_str(),
         now.rssKb / 1024.0, now.peakRssKb / 1024.0, pages[0], pages[1], pages[2]);
     std::fflush(stdout);
+}
+
+// Interrupted, the benchmark takes its X server with it; the programs on it then end as their
+// connection goes, instead of running on unseen and loading the machine.
+volatile std::sig_atomic_t serverToStop = -1;
+
+void StopServerAndEnd(int signal) {
+    if (serverToStop > 0) kill(static_cast<pid_t>(serverToStop), SIGTERM);
+    _exit(128 + signal);
+}
+
+void StopServerOnInterrupt(pid_t server) {
+    serverToStop = server;
+    struct sigaction action {};
+    action.sa_handler = StopServerAndEnd;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
 bool Fail(const char* what, e2e::GameDriver* driver = nullptr) {
@@ -163,6 +182,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game_states: %s\n", desktop.error().c_str());
         return 1;
     }
+    StopServerOnInterrupt(desktop.ServerPid());
     const int core = bench::IdlestCore();
     auto game = desktop.Launch({TOSSAROO_BINARY});
     auto mover = desktop.Launch(alpha ? std::vector<std::string>{REFERENCE_PATH, "1000000", "alpha"}
