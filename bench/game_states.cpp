@@ -19,6 +19,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "bench/side_by_side.h"
 #include "bench/touched_pages.h"
@@ -30,7 +32,7 @@ namespace {
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
-// The pages each program touches are counted over this long, after each state's window.
+// The pages each program touches are counted over this long, right after each state's window.
 constexpr long kPagesWindowMs = 1000;
 
 using bench::NowMs;
@@ -60,12 +62,27 @@ std::string WakeupsByThread(const e2e::UseBetween& use) {
 }
 
 // Measures all three programs over one window of time, in rounds, while `during` drives the
-// game (it is given the end of the window); prints the state's line.
+// game (it is given the end of the window); prints the state's line. The state is driven for
+// one second more, in which the pages are counted: clearing their marks would cost the programs
+// in the window.
 void Measure(const char* state, Programs programs, long windowMs,
              const std::function<void(long endMs)>& during) {
+    const std::vector<pid_t> pids{programs.game.pid(), programs.mover.pid(), programs.idle.pid()};
+    std::vector<long> pages;
+    const auto driveOnWhileCounting = [&](long endMs) {
+        std::thread counter([&] {
+            PauseMs(endMs - NowMs());
+            pages = bench::TouchedPages(pids, kPagesWindowMs);
+        });
+        if (during) {
+            during(endMs + kPagesWindowMs);
+        } else {
+            PauseMs(endMs + kPagesWindowMs - NowMs());
+        }
+        counter.join();
+    };
     const bench::Window window =
-        bench::MeasureSideBySide({programs.game.pid(), programs.mover.pid(), programs.idle.pid()},
-                                 windowMs, programs.roundMs, during);
+        bench::MeasureSideBySide(pids, windowMs, programs.roundMs, driveOnWhileCounting);
     const e2e::ProcessUse now = e2e::ReadProcessUse(programs.game.pid());
     const auto& game = window.totals[0];
     const auto& mover = window.totals[1];
@@ -74,9 +91,6 @@ void Measure(const char* state, Programs programs, long windowMs,
         std::printf("%-16s (a program was not running)\n", state);
         return;
     }
-    // Counted after the window: clearing the marks would cost the programs in it.
-    const std::vector<long> pages = bench::TouchedPages(
-        {programs.game.pid(), programs.mover.pid(), programs.idle.pid()}, kPagesWindowMs);
     std::printf(
         "%-16s %7.3f %7.3f %6.2fx %6.2fx %7.3f %6.2fx %6.2fx %9.1f  %-30s %5.1f %5.1f  "
         "%ld/%ld/%ld\n",

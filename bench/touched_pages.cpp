@@ -12,8 +12,6 @@ namespace bench {
 
 namespace {
 
-constexpr long kPageKb = 4;
-
 std::string ProcPath(pid_t pid, const char* entry) {
     return "/proc/" + std::to_string(pid) + "/" + entry;
 }
@@ -62,7 +60,7 @@ long CountTouched(pid_t pid) {
             own = OwnMapping(name, inode, executable);
         }
     }
-    return kb / kPageKb;
+    return kb / (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 }  // namespace
