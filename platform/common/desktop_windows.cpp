@@ -15,8 +15,8 @@ namespace {
 using window_model::LiveWindowModel;
 
 // Where a move builds the window's new pixels, kept so that a flying window allocates nothing.
-std::vector<Pixel>& RelocateScratch() {
-    static std::vector<Pixel> scratch;
+PixelVector& RelocateScratch() {
+    static PixelVector scratch;
     return scratch;
 }
 
