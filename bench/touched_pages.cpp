@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -36,23 +37,38 @@ bool OwnMapping(const std::string& name, unsigned long inode, const std::string&
     return name.rfind("/SYSV", 0) == 0 || (!executable.empty() && name == executable);
 }
 
+// The pages a mapping's referenced memory spans: a huge page counts once, as the processor
+// finds it through one entry. The kernel tells how much of the mapping is in huge pages, not
+// which were referenced, so those are taken to be referenced first.
+long PagesOf(long referencedKb, long hugeKb) {
+    const long pageKb = sysconf(_SC_PAGESIZE) / 1024;
+    constexpr long kHugeKb = 2048;
+    const long hugeReferencedKb = std::min(referencedKb, hugeKb) / kHugeKb * kHugeKb;
+    return (referencedKb - hugeReferencedKb) / pageKb + hugeReferencedKb / kHugeKb;
+}
+
 long CountTouched(pid_t pid) {
     std::ifstream smaps(ProcPath(pid, "smaps"));
     if (!smaps) return -1;
     const std::string executable = Executable(pid);
-    long kb = 0;
+    long pages = 0, referencedKb = 0, hugeKb = 0;
     bool own = false;
+    const auto endMapping = [&] {
+        if (own) pages += PagesOf(referencedKb, hugeKb);
+        referencedKb = hugeKb = 0;
+    };
     std::string line;
     while (std::getline(smaps, line)) {
         std::istringstream fields(line);
         std::string first;
         fields >> first;
         if (first == "Referenced:") {
-            long size = 0;
-            fields >> size;
-            if (own) kb += size;
+            fields >> referencedKb;
+        } else if (first == "AnonHugePages:") {
+            fields >> hugeKb;
         } else if (first.find('-') != std::string::npos && first.back() != ':') {
             // A mapping's header: range, permissions, offset, device, inode, name.
+            endMapping();
             std::string permissions, offset, device, name;
             unsigned long inode = 0;
             fields >> permissions >> offset >> device >> inode;
@@ -60,7 +76,8 @@ long CountTouched(pid_t pid) {
             own = OwnMapping(name, inode, executable);
         }
     }
-    return kb / (sysconf(_SC_PAGESIZE) / 1024);
+    endMapping();
+    return pages;
 }
 
 }  // namespace
