@@ -33,9 +33,6 @@ void DeleteBitmap(BitmapHandle bitmap);
 // while it is not in use. It keeps its size, and at its next drawing it is again as created
 // (opaque black).
 void GiveBackBitmapPixels(BitmapHandle bitmap);
-// For the few bitmaps that every frame of the moving ball draws in or copies from: their pixels
-// are kept together in memory that the processor finds fast after a sleep. Drawing is the same.
-void KeepPixelsForFrames(BitmapHandle bitmap);
 int BitmapWidth(BitmapHandle bitmap);
 int BitmapHeight(BitmapHandle bitmap);
 bool BitmapIsMono(BitmapHandle bitmap);

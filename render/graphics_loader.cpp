@@ -54,8 +54,6 @@ void CreateBallSurfaces() {
     // sheet at another size when the ball is first resized: the title needs none of them.
     Surfaces.composeBitmap = platform::CreateDeferredBitmap(kComposeSize, kComposeSize);
     Surfaces.composeDc = SurfaceHolding(Surfaces.composeBitmap);
-    platform::KeepPixelsForFrames(Surfaces.ballBackBitmap);
-    platform::KeepPixelsForFrames(Surfaces.composeBitmap);
     // Provisional: the title is on show now; leaving the title captures the real background.
     DrawOnWindow(Windows.ball, [](platform::SurfaceHandle ball) {
         platform::CopyBits(Surfaces.ballBackDc, 0, 0, Ball.size, Ball.size, ball, 0, 0);
@@ -83,11 +81,7 @@ void LoadMenuPictures() {
     const int largest = LargestBall();
     Surfaces.panelBitmap = platform::CreateDeferredBitmap(kComposeSize, kComposeSize);
     Surfaces.scaledBallSheetBitmap = platform::CreateDeferredBitmap(kSheetCells * largest, largest);
-    platform::KeepPixelsForFrames(Surfaces.scaledBallSheetBitmap);
     Surfaces.panelDc = SurfaceHolding(Surfaces.panelBitmap);
-    // The menu's pages draw the panel where play draws the compose surface, and only one of
-    // the two holds pixels at a time: in the block they take turns on the same memory.
-    platform::KeepPixelsForFrames(Surfaces.panelBitmap);
 
     Surfaces.rectButtonBitmap = platform::LoadBitmapResource("BUTTONRT");
     Surfaces.rectButton2Bitmap = platform::LoadBitmapResource("BUTTONR2");
@@ -98,7 +92,6 @@ void LoadMenuPictures() {
     Surfaces.keyBitmap = platform::LoadBitmapResource("KEY");
     Surfaces.digitsBitmap = platform::LoadBitmapResource("DIGITS");
     Surfaces.digitsDc = SurfaceHolding(Surfaces.digitsBitmap);
-    platform::KeepPixelsForFrames(Surfaces.digitsBitmap);  // the ticker's strip, every step
 }
 
 void LoadSwishPictures() {
@@ -181,8 +174,6 @@ void LoadBallSheet() {
     const int largest = LargestBall();
     Surfaces.ballPairBitmap = platform::CreateBitmap(2 * largest, largest);
     Surfaces.ballPairDc = SurfaceHolding(Surfaces.ballPairBitmap);
-    platform::KeepPixelsForFrames(Surfaces.ballSheetBitmap);
-    platform::KeepPixelsForFrames(Surfaces.ballPairBitmap);
     platform::CopyBits(Surfaces.ballPairDc, Ball.size, 0, Ball.size, Ball.size,
                        Surfaces.ballSheetDc, kMaskCell * Ball.size, 0);
     platform::CopyBits(Surfaces.ballPairDc, 0, 0, Ball.size, Ball.size, Surfaces.ballSheetDc, 0, 0);

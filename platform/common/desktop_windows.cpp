@@ -15,8 +15,8 @@ namespace {
 using window_model::LiveWindowModel;
 
 // Where a move builds the window's new pixels, kept so that a flying window allocates nothing.
-PixelVector& RelocateScratch() {
-    static PixelVector scratch;
+std::vector<Pixel>& RelocateScratch() {
+    static std::vector<Pixel> scratch;
     return scratch;
 }
 

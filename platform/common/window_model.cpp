@@ -32,18 +32,10 @@ Rect ClientRect(const WindowModel& window) {
 // while one whose size changes a little every frame reuses its storage and allocates nothing.
 constexpr std::size_t kSparePixelsKept = 65536;
 
-// A window no larger than this (the ball in flight, the net with its ticker) is drawn in every
-// frame: its buffer is kept in the block of pixel memory. A menu page or the title is not.
-constexpr std::size_t kFrameWindowPixels = 65536;
-
-bool DrawnEveryFrame(const Rect& rect) {
-    return static_cast<std::size_t>(rect.Width()) * rect.Height() <= kFrameWindowPixels;
-}
-
-void LetGoOfSpare(PixelVector& pixels, std::size_t needed) {
+void LetGoOfSpare(std::vector<Pixel>& pixels, std::size_t needed) {
     if (pixels.capacity() <= kSparePixelsKept || pixels.capacity() <= 2 * needed) return;
     if (needed == 0) {
-        PixelVector().swap(pixels);
+        std::vector<Pixel>().swap(pixels);
     } else {
         pixels.shrink_to_fit();
     }
@@ -62,7 +54,6 @@ void InitWindow(WindowModel& window, const WindowSpec& request, WindowProc proce
     window.procedure = procedure;
     window.toolWindow = request.toolWindow;
     window.rect = PlacedRect(request.x, request.y, request.width, request.height);
-    const NearPixels placement(DrawnEveryFrame(window.rect));
     window.buffer = NewBitmap(window.rect.Width(), window.rect.Height(), kClearPixel);
 }
 
@@ -94,9 +85,8 @@ void MarkShown(WindowModel& window) {
     AddToUpdate(window, ClientRect(window));
 }
 
-void Relocate(WindowModel& window, const Rect& newRect, PixelVector& scratch) {
+void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scratch) {
     Bitmap& buffer = *window.buffer;
-    const NearPixels placement(DrawnEveryFrame(newRect));
     scratch.resize(static_cast<std::size_t>(newRect.Width()) * newRect.Height());
     static_assert(kClearPixel == 0);
     std::memset(scratch.data(), 0, scratch.size() * sizeof(Pixel));
@@ -123,7 +113,7 @@ Rect PlacedRect(int x, int y, int width, int height) {
     return Rect{x, y, x + ClampSide(width), y + ClampSide(height)};
 }
 
-void Place(WindowModel& window, const Rect& newRect, bool repaint, PixelVector& scratch) {
+void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch) {
     const bool resized =
         newRect.Width() != window.rect.Width() || newRect.Height() != window.rect.Height();
     Relocate(window, newRect, scratch);

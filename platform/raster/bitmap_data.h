@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/raster/pixel_memory.h"
 #include "platform/types.h"
 
 namespace platform {
@@ -30,7 +29,7 @@ struct Bitmap {
     int height = 0;
     // A 1-bit bitmap stores 0 (black) or 1 (white) as the colour of opaque pixels.
     bool mono = false;
-    PixelVector pixels;  // row-major, width * height
+    std::vector<Pixel> pixels;  // row-major, width * height
     // Counts every change of the pixels, so a backend can tell what it must present again.
     std::uint64_t generation = 0;
     // The box around every pixel changed since a backend last presented it (and emptied it),
@@ -41,8 +40,6 @@ struct Bitmap {
     bool deletePending = false;
     // The pixels were given back (pixels is empty); they come back as at creation.
     bool pixelsGivenBack = false;
-    // Every frame draws in it: its pixels are kept in the block of pixel memory.
-    bool drawnEveryFrame = false;
 
     Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
     const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
@@ -63,7 +60,6 @@ struct Bitmap {
     void BringBackPixels() {
         if (!pixelsGivenBack) return;
         pixelsGivenBack = false;
-        const NearPixels placement(drawnEveryFrame);
         pixels.assign(static_cast<std::size_t>(width) * height, OpaquePixel(0));
         MarkAllChanged();
     }

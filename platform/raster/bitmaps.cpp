@@ -59,18 +59,8 @@ void DeleteBitmap(BitmapHandle bitmap) {
 
 void GiveBackBitmapPixels(BitmapHandle bitmap) {
     if (!bitmap || bitmap->pixels.empty()) return;
-    PixelVector().swap(bitmap->pixels);
+    std::vector<Pixel>().swap(bitmap->pixels);
     bitmap->pixelsGivenBack = true;
-}
-
-void KeepPixelsForFrames(BitmapHandle bitmap) {
-    if (!bitmap) return;
-    bitmap->drawnEveryFrame = true;
-    KeepPixelRoomFor(static_cast<std::size_t>(bitmap->width) * bitmap->height * sizeof(Pixel));
-    if (bitmap->pixels.empty() || InPixelBlock(bitmap->pixels.data())) return;
-    const NearPixels placement;
-    PixelVector moved(bitmap->pixels.begin(), bitmap->pixels.end());
-    bitmap->pixels.swap(moved);
 }
 
 int BitmapWidth(BitmapHandle bitmap) {

@@ -1,13 +1,9 @@
 // Frames of a flying and of a dragged ball allocate nothing: every allocation of this test
-// program is counted (operator new is replaced here, and pixel storage is counted where it is
-// taken), and none may come while frames run. What a flight frame draws in lies in the block of
-// pixel memory.
+// program is counted (operator new is replaced here), and none may come while frames run.
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
-#include "platform/raster/bitmap_data.h"
-#include "platform/raster/pixel_memory.h"
 #include "tests/play/play_setup.h"
 
 namespace {
@@ -54,14 +50,12 @@ class FrameAllocationTest : public PlayTest {
     // The allocations made while the game runs for ms, and the frames it ran.
     long AllocationsOver(std::uint32_t ms, std::uint64_t& frames) {
         const std::uint64_t passes = Passes();
-        const std::uint64_t pixelAllocations = platform::PixelAllocationsSoFar();
         allocations = 0;
         counting = true;
         RunFor(ms);
         counting = false;
         frames = Passes() - passes;
-        return allocations +
-               static_cast<long>(platform::PixelAllocationsSoFar() - pixelAllocations);
+        return allocations;
     }
 };
 
@@ -95,37 +89,6 @@ TEST_F(FrameAllocationTest, DraggedBallFramesAllocateNothing) {
     EXPECT_EQ(AllocationsOver(450, frames), 0);
     EXPECT_GE(frames, 25u);
     EXPECT_EQ(Ball.held, 1);
-}
-
-// Where the system offers huge pages, the pixels a flight frame reads and writes are all in
-// the block: after a sleep the processor finds them through one page.
-TEST_F(FrameAllocationTest, FlyingBallFramesDrawInTheBlockOfPixelMemory) {
-    StartPlay();
-    LaunchBall(300, 400, 300.0f, 600.0f);
-    RunFor(200);
-    ASSERT_EQ(Ball.atRest, 0);
-    const platform::SurfaceHandle window = platform::GetWindowSurface(Windows.ball);
-    const platform::Bitmap* buffer = window->bitmap;
-    platform::ReleaseWindowSurface(Windows.ball, window);
-    const platform::NearPixels placement;
-    void* probe = platform::AllocatePixelMemory(64);
-    const bool systemHasBlock = platform::InPixelBlock(probe);
-    platform::FreePixelMemory(probe);
-    if (!systemHasBlock) GTEST_SKIP() << "this system offers no huge pages";
-
-    const struct {
-        const char* name;
-        const platform::Bitmap* bitmap;
-    } drawnEveryFrame[] = {
-        {"compose surface", Surfaces.composeBitmap},
-        {"ball pair", Surfaces.ballPairBitmap},
-        {"background under the ball", Surfaces.ballBackBitmap},
-        {"ball sheet", Surfaces.ballSheetDc->bitmap},
-        {"ball window", buffer},
-    };
-    for (const auto& surface : drawnEveryFrame) {
-        EXPECT_TRUE(platform::InPixelBlock(surface.bitmap->pixels.data())) << surface.name;
-    }
 }
 
 }  // namespace

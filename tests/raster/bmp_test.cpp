@@ -69,8 +69,8 @@ struct DepthCase {
     const char* name;
     int bits;
     std::vector<std::uint32_t> palette;
-    Bytes rows;                      // bottom row first
-    platform::PixelVector expected;  // 2 x 2, top row first
+    Bytes rows;                   // bottom row first
+    std::vector<Pixel> expected;  // 2 x 2, top row first
 };
 
 class BmpDepthTest : public testing::TestWithParam<DepthCase> {};
@@ -118,7 +118,7 @@ TEST(BmpDecode, TopDownRowsComeInFileOrder) {
     Put32(b, 22, static_cast<std::uint32_t>(-2));
     const auto decoded = Decode(b);
     ASSERT_TRUE(decoded);
-    EXPECT_EQ(decoded->pixels, (platform::PixelVector{Opaque(0x010203), Opaque(0x040506)}));
+    EXPECT_EQ(decoded->pixels, (std::vector<Pixel>{Opaque(0x010203), Opaque(0x040506)}));
 }
 
 TEST(BmpDecode, RejectsDamagedFilesWithoutReadingPastThem) {

@@ -97,7 +97,7 @@ TEST_P(ChangedArea, HoldsEveryChangedPixel) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) canvas.at(x, y) = (x * y) % 5 ? Opaque(0x808080) : kClear;
     }
-    const platform::PixelVector before = canvas.bitmap().pixels;
+    const std::vector<Pixel> before = canvas.bitmap().pixels;
     const auto generation = canvas.bitmap().generation;
     GetParam().draw(canvas.surface(), sources);
 
