@@ -6,8 +6,8 @@
 // program's share of one core over the window (all threads, from /proc/PID/task/*/schedstat),
 // the game's ratio to each peer over the whole window and as the median of the per-round
 // ratios, the game's wake-ups per second per thread (voluntary context switches), its memory,
-// and then, over one more second, how many pages of their own each program touched (what a
-// wake-up on cold caches costs follows that count, which holds steady on a busy machine). Usage:
+// and then, over one more second, how many pages of their own each program touched (how much
+// memory its wake-ups find cold, a count that holds steady on a busy machine). Usage:
 // bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
 #include <signal.h>

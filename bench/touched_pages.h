@@ -1,7 +1,7 @@
 // The memory pages that running programs touch, from the accessed marks the kernel keeps for
-// each page. A wake-up after a sleep finds its caches and address translations cold, so its cost
-// follows how many distinct pages it touches; unlike processor time, the count is the same on a
-// quiet machine and a busy one.
+// each page: how much memory a wake-up after a sleep finds cold. Unlike processor time, the
+// count is the same on a quiet machine and a busy one. It is not the cost itself: halving it
+// with a huge page left the cost of a frame where it was.
 #pragma once
 
 #include <sys/types.h>
