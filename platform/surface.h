@@ -21,7 +21,8 @@ enum class RasterOp { Copy, AndNot, Or, And };
 
 // --- Bitmaps ------------------------------------------------------------------------------
 BitmapHandle CreateBitmap(int width, int height);  // opaque black
-// The same for a bitmap that may long go undrawn: it takes its memory at its first drawing.
+// The same for a bitmap that may long go undrawn, or of which only a top-left part may be used:
+// it takes memory only for the part that drawing reaches, from its top-left corner on.
 BitmapHandle CreateDeferredBitmap(int width, int height);
 // A 1-bit bitmap: pixels are 0 (black) or 1 (white). Copied onto a colour surface, 0 bits
 // take the destination's text colour and 1 bits its background colour.

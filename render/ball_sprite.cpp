@@ -103,6 +103,12 @@ void PresentBallFrame() {
         platform::CopyBits(ball, 0, 0, Surfaces.composeWidth, Surfaces.composeHeight,
                            Surfaces.composeDc, 0, 0);
     });
+    // The compose surface keeps memory for the corner its frames reach, and every frame starts
+    // it anew from the window. After a wide move its memory goes, so that the frames after it
+    // find their rows close together again instead of a wide corner apart.
+    if (Surfaces.composeWidth > 2 * Ball.size || Surfaces.composeHeight > 2 * Ball.size) {
+        platform::GiveBackBitmapPixels(Surfaces.composeBitmap);
+    }
 }
 
 void DrawBallAtRest() {

@@ -48,7 +48,10 @@ void CreateFonts() {
 
 void CreateBallSurfaces() {
     const int largest = LargestBall();
-    Surfaces.ballBackBitmap = platform::CreateBitmap(largest, largest);
+    // The ball's surfaces are made for the largest ball and the compose surface for the longest
+    // move, but a frame uses their top-left corners alone: each keeps only as much memory as its
+    // drawing reaches, so a frame finds the rows it uses next to each other.
+    Surfaces.ballBackBitmap = platform::CreateDeferredBitmap(largest, largest);
     Surfaces.ballBackDc = SurfaceHolding(Surfaces.ballBackBitmap);
     // The compose surface and the panel buffer take their memory when first drawn, the ball
     // sheet at another size when the ball is first resized: the title needs none of them.
@@ -172,7 +175,7 @@ void LoadBallSheet() {
     Surfaces.ballSheetBitmap = platform::LoadBitmapResource("BALLS");
     Surfaces.ballSheetDc = SurfaceHolding(Surfaces.ballSheetBitmap);
     const int largest = LargestBall();
-    Surfaces.ballPairBitmap = platform::CreateBitmap(2 * largest, largest);
+    Surfaces.ballPairBitmap = platform::CreateDeferredBitmap(2 * largest, largest);
     Surfaces.ballPairDc = SurfaceHolding(Surfaces.ballPairBitmap);
     platform::CopyBits(Surfaces.ballPairDc, Ball.size, 0, Ball.size, Ball.size,
                        Surfaces.ballSheetDc, kMaskCell * Ball.size, 0);

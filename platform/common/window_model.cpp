@@ -97,8 +97,8 @@ void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scra
                     (kept.left - newRect.left);
         std::copy(from, from + std::max(0, kept.Width()), to);
     }
-    buffer.width = newRect.Width();
-    buffer.height = newRect.Height();
+    buffer.width = buffer.storedWidth = newRect.Width();
+    buffer.height = buffer.storedRows = newRect.Height();
     buffer.pixels.swap(scratch);
     LetGoOfSpare(buffer.pixels, buffer.pixels.size());
     LetGoOfSpare(scratch, 0);

@@ -24,12 +24,21 @@ constexpr bool IsOpaque(Pixel p) {
     return (p & kOpaqueBit) != 0;
 }
 
+// What every pixel of a bitmap is until it is stored (see Bitmap).
+constexpr Pixel kUnstoredPixel = OpaquePixel(0);
+
 struct Bitmap {
     int width = 0;
     int height = 0;
     // A 1-bit bitmap stores 0 (black) or 1 (white) as the colour of opaque pixels.
     bool mono = false;
-    std::vector<Pixel> pixels;  // row-major, width * height
+    // The pixels are stored for a part of the bitmap from its top-left corner on: storedRows rows
+    // of storedWidth pixels, row after row. Every pixel outside that part is kUnstoredPixel, as
+    // in a new bitmap. A bitmap of which a frame only uses a corner (a large scratch surface)
+    // then keeps that corner's rows next to each other, where a frame finds them in a few pages.
+    int storedWidth = 0;
+    int storedRows = 0;
+    std::vector<Pixel> pixels;  // storedRows * storedWidth
     // Counts every change of the pixels, so a backend can tell what it must present again.
     std::uint64_t generation = 0;
     // The box around every pixel changed since a backend last presented it (and emptied it),
@@ -38,11 +47,32 @@ struct Bitmap {
     // How many surfaces hold this bitmap; deleting a held bitmap waits until the last lets go.
     int holders = 0;
     bool deletePending = false;
-    // The pixels were given back (pixels is empty); they come back as at creation.
-    bool pixelsGivenBack = false;
 
-    Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * width; }
-    const Pixel* Row(int y) const { return pixels.data() + static_cast<std::size_t>(y) * width; }
+    // Row y, stored for x below storedWidth (y below storedRows).
+    Pixel* Row(int y) { return pixels.data() + static_cast<std::size_t>(y) * storedWidth; }
+    const Pixel* Row(int y) const {
+        return pixels.data() + static_cast<std::size_t>(y) * storedWidth;
+    }
+    Pixel At(int x, int y) const {
+        return x < storedWidth && y < storedRows ? Row(y)[x] : kUnstoredPixel;
+    }
+    bool StoresAll() const { return storedWidth == width && storedRows == height; }
+
+    // Every drawing calls this, with the area within the bitmap that it reads or writes, before
+    // it takes a row: the stored part grows to take the area in.
+    void Store(const Rect& area) {
+        if (area.IsEmpty() || (area.right <= storedWidth && area.bottom <= storedRows)) return;
+        GrowStored(area.right, area.bottom);
+    }
+    void StoreAll() { Store(Rect{0, 0, width, height}); }
+    // Stores pixels for all of the bitmap, each set to fill.
+    void StoreAllAs(Pixel fill) {
+        pixels.assign(static_cast<std::size_t>(width) * height, fill);
+        storedWidth = width;
+        storedRows = height;
+    }
+    // Lets the stored pixels go: every pixel is then opaque black, as in a new bitmap.
+    void GiveBackPixels();
 
     // Records a change of the pixels in area (within the bitmap).
     void MarkChanged(const Rect& area) {
@@ -56,13 +86,8 @@ struct Bitmap {
     }
     void MarkAllChanged() { MarkChanged(Rect{0, 0, width, height}); }
 
-    // Every drawing calls this before it reads or writes the pixels.
-    void BringBackPixels() {
-        if (!pixelsGivenBack) return;
-        pixelsGivenBack = false;
-        pixels.assign(static_cast<std::size_t>(width) * height, OpaquePixel(0));
-        MarkAllChanged();
-    }
+  private:
+    void GrowStored(int right, int bottom);
 };
 
 struct Surface {

@@ -26,7 +26,7 @@ Bitmap* SizedBitmap(int width, int height) {
 
 Bitmap* NewBitmap(int width, int height, Pixel fill) {
     Bitmap* bitmap = SizedBitmap(width, height);
-    bitmap->pixels.assign(static_cast<std::size_t>(bitmap->width) * bitmap->height, fill);
+    bitmap->StoreAllAs(fill);
     return bitmap;
 }
 
@@ -34,11 +34,9 @@ BitmapHandle CreateBitmap(int width, int height) {
     return NewBitmap(width, height, OpaquePixel(0));
 }
 
-// Its pixels are as if given back already: they come as CreateBitmap's at the first drawing.
+// Its pixels are as if given back already: they are CreateBitmap's, stored as drawing reaches them.
 BitmapHandle CreateDeferredBitmap(int width, int height) {
-    Bitmap* bitmap = SizedBitmap(width, height);
-    bitmap->pixelsGivenBack = bitmap->width > 0 && bitmap->height > 0;
-    return bitmap;
+    return SizedBitmap(width, height);
 }
 
 BitmapHandle CreateMonoBitmap(int width, int height) {
@@ -59,8 +57,7 @@ void DeleteBitmap(BitmapHandle bitmap) {
 
 void GiveBackBitmapPixels(BitmapHandle bitmap) {
     if (!bitmap || bitmap->pixels.empty()) return;
-    std::vector<Pixel>().swap(bitmap->pixels);
-    bitmap->pixelsGivenBack = true;
+    bitmap->GiveBackPixels();
 }
 
 int BitmapWidth(BitmapHandle bitmap) {

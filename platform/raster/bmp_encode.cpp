@@ -54,9 +54,9 @@ std::vector<std::uint8_t> EncodeBmp(const Bitmap& bitmap) {
         const std::size_t rowStart = out.size();
         out.resize(rowStart + stride, 0);
         std::uint8_t* row = out.data() + rowStart;
-        const Pixel* pixels = bitmap.Row(y);
         for (int x = 0; x < bitmap.width; ++x) {
-            const Color c = IsOpaque(pixels[x]) ? ColorOfPixel(pixels[x]) : 0;
+            const Pixel pixel = bitmap.At(x, y);
+            const Color c = IsOpaque(pixel) ? ColorOfPixel(pixel) : 0;
             if (bitmap.mono) {
                 if (c) row[x >> 3] |= static_cast<std::uint8_t>(0x80 >> (x & 7));
             } else {

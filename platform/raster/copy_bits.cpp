@@ -11,13 +11,15 @@ namespace platform {
 void CopyBits(SurfaceHandle destination, int x, int y, int width, int height, SurfaceHandle source,
               int sourceX, int sourceY, RasterOp op) {
     if (!destination || !source || !destination->bitmap || !source->bitmap) return;
-    destination->bitmap->BringBackPixels();
-    source->bitmap->BringBackPixels();
     Bitmap& target = *destination->bitmap;
-    const Bitmap& origin = *source->bitmap;
+    Bitmap& origin = *source->bitmap;
     raster::ClippedSpan cols, rows;
     if (!raster::ClipCopyAxis(x, width, sourceX, target.width, origin.width, cols)) return;
     if (!raster::ClipCopyAxis(y, height, sourceY, target.height, origin.height, rows)) return;
+    target.Store(Rect{cols.destination, rows.destination, cols.destination + cols.length,
+                      rows.destination + rows.length});
+    origin.Store(
+        Rect{cols.source, rows.source, cols.source + cols.length, rows.source + rows.length});
 
     raster::RowCombiner combiner(*destination, origin.mono, op);
     // Within one bitmap the rows go in the order that reads each before it is overwritten.

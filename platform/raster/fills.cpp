@@ -14,10 +14,10 @@ namespace {
 void PaintRect(SurfaceHandle surface, const Rect& rect, Pixel value) {
     if (!surface || !surface->bitmap) return;
     Bitmap& target = *surface->bitmap;
-    target.BringBackPixels();
     int left, right, top, bottom;
     if (!raster::ClipRange(rect.left, rect.right, target.width, left, right)) return;
     if (!raster::ClipRange(rect.top, rect.bottom, target.height, top, bottom)) return;
+    target.Store(Rect{left, top, right, bottom});
     for (int y = top; y < bottom; ++y)
         std::fill(target.Row(y) + left, target.Row(y) + right, value);
     target.MarkChanged(Rect{left, top, right, bottom});
@@ -52,33 +52,30 @@ void ClearRect(SurfaceHandle surface, const Rect& rect) {
 void SetPixel(SurfaceHandle surface, int x, int y, Color color) {
     if (!surface || !surface->bitmap) return;
     Bitmap& target = *surface->bitmap;
-    target.BringBackPixels();
     if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
+    target.Store(Rect{x, y, x + 1, y + 1});
     target.Row(y)[x] = SolidPixel(*surface, color);
     target.MarkChanged(Rect{x, y, x + 1, y + 1});
 }
 
 namespace {
-const Pixel* PixelAt(SurfaceHandle surface, int x, int y) {
-    if (!surface || !surface->bitmap) return nullptr;
-    surface->bitmap->BringBackPixels();
+bool Inside(SurfaceHandle surface, int x, int y) {
+    if (!surface || !surface->bitmap) return false;
     const Bitmap& b = *surface->bitmap;
-    if (x < 0 || y < 0 || x >= b.width || y >= b.height) return nullptr;
-    return b.Row(y) + x;
+    return x >= 0 && y >= 0 && x < b.width && y < b.height;
 }
 }  // namespace
 
 // A 1-bit pixel reads as black or white.
 Color GetPixel(SurfaceHandle surface, int x, int y) {
-    const Pixel* p = PixelAt(surface, x, y);
-    if (!p) return 0;
-    if (surface->bitmap->mono) return ColorOfPixel(*p) ? 0xFFFFFF : 0;
-    return ColorOfPixel(*p);
+    if (!Inside(surface, x, y)) return 0;
+    const Pixel p = surface->bitmap->At(x, y);
+    if (surface->bitmap->mono) return ColorOfPixel(p) ? 0xFFFFFF : 0;
+    return ColorOfPixel(p);
 }
 
 bool PixelIsOpaque(SurfaceHandle surface, int x, int y) {
-    const Pixel* p = PixelAt(surface, x, y);
-    return p && IsOpaque(*p);
+    return Inside(surface, x, y) && IsOpaque(surface->bitmap->At(x, y));
 }
 
 }  // namespace platform

@@ -118,8 +118,6 @@ void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                  SurfaceHandle source, int sourceX, int sourceY, int sourceWidth, int sourceHeight,
                  RasterOp op, StretchQuality quality) {
     if (!destination || !source || !destination->bitmap || !source->bitmap) return;
-    destination->bitmap->BringBackPixels();
-    source->bitmap->BringBackPixels();
     Bitmap& target = *destination->bitmap;
     int left, right, top, bottom;
     std::vector<SourceSpan> colSpans, rowSpans;
@@ -129,6 +127,8 @@ void StretchBits(SurfaceHandle destination, int x, int y, int width, int height,
                  bottom, rowSpans))
         return;
 
+    target.Store(Rect{left, top, right, bottom});
+    source->bitmap->StoreAll();
     // Stretching a bitmap onto itself reads from a copy taken first.
     Bitmap snapshot;
     const Bitmap* origin = source->bitmap;

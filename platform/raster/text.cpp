@@ -78,12 +78,12 @@ void DrawText(SurfaceHandle surface, int x, int y, std::string_view text) {
     const Font& font = FontOf(*surface);
     if (!font.face) return;
     Bitmap& bitmap = *surface->bitmap;
-    bitmap.BringBackPixels();
     const long long cellBottom = static_cast<long long>(y) + font.height;
     TextTarget target{bitmap, surface->textColor, std::max(y, 0),
                       static_cast<int>(std::min<long long>(cellBottom, bitmap.height)),
                       bitmap.width};
     if (target.top >= target.bottom) return;
+    bitmap.Store(Rect{0, target.top, bitmap.width, target.bottom});
     const int baseline = static_cast<int>(
         std::min<long long>(static_cast<long long>(y) + font.metrics.ascent, 1LL << 30));
     long long pen = x;

@@ -36,7 +36,7 @@ bool SaveScreenPng(const std::string& path) {
     Bitmap screen;
     screen.width = std::max(0, setup.screenWidth);
     screen.height = std::max(0, setup.screenHeight);
-    screen.pixels.resize(static_cast<std::size_t>(screen.width) * screen.height);
+    screen.StoreAllAs(kClearPixel);
     for (int y = 0; y < screen.height; ++y) {
         Pixel* row = screen.Row(y);
         for (int x = 0; x < screen.width; ++x) row[x] = OpaquePixel(ScreenPixel(x, y));

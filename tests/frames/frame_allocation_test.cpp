@@ -73,15 +73,9 @@ TEST_F(FrameAllocationTest, FlyingBallFramesAllocateNothing) {
 
 TEST_F(FrameAllocationTest, DraggedBallFramesAllocateNothing) {
     StartPlay();
-    LaunchBall(300, Court.bottom - Ball.size, 0.0f, 0.0f);
-    RunFor(200);
-    ASSERT_EQ(Ball.atRest, 1);
-    const int x = 300 + Ball.size / 2, y = Ball.winY + Ball.size / 2;
-    const std::uint32_t start = vd::Now() + 5;
-    vd::ScheduleMouseMove(start - 2, x, y);
-    vd::ScheduleLeftDown(start);
+    const Press press = PressOnRestingBall(300);
     for (int ms = 1; ms <= 800; ++ms) {
-        vd::ScheduleMouseMove(start + ms, x + ms / 4, y - ms / 3);
+        vd::ScheduleMouseMove(press.tick + ms, press.x + ms / 4, press.y - ms / 3);
     }
     ASSERT_TRUE(RunUntil([] { return Ball.held == 1; }, 200));
     RunFor(100);  // the first drag frames size the storage they reuse

@@ -111,6 +111,22 @@ class PlayTest : public harness::DesktopTest {
         ASSERT_TRUE(RunUntil([] { return Ball.held == 0; }, 400));
     }
 
+    // Lets the ball come to rest on the floor at column x and schedules a press on its middle;
+    // returns where the press is and its tick, from which a test schedules the hand's moves.
+    struct Press {
+        int x = 0, y = 0;
+        std::uint32_t tick = 0;
+    };
+    Press PressOnRestingBall(int x) {
+        LaunchBall(x, Court.bottom - Ball.size, 0.0f, 0.0f);
+        RunFor(200);
+        EXPECT_EQ(Ball.atRest, 1);
+        const Press press{x + Ball.size / 2, Ball.winY + Ball.size / 2, vd::Now() + 5};
+        vd::ScheduleMouseMove(press.tick - 2, press.x, press.y);
+        vd::ScheduleLeftDown(press.tick);
+        return press;
+    }
+
     static int CountSounds(const std::string& name) {
         int count = 0;
         for (const auto& sound : vd::SoundsPlayed()) count += sound.name == name ? 1 : 0;

@@ -39,19 +39,19 @@ TEST_P(GivenBackDrawingTest, FindsANewBitmap) {
     Canvas givenBack(kWidth, kHeight), other(kWidth, kHeight);
     Canvas fresh(kWidth, kHeight), freshOther(kWidth, kHeight);
     givenBack.Fill(Opaque(0x123456));
+    const std::uint64_t generation = givenBack.bitmap().generation;
     platform::GiveBackBitmapPixels(givenBack.surface()->bitmap);
     for (Canvas* canvas : {&other, &freshOther}) {
         canvas->Fill(Opaque(0x804020));
         canvas->at(1, 1) = kClear;
     }
-    const std::uint64_t generation = givenBack.bitmap().generation;
 
     GetParam().draw(givenBack.surface(), other.surface());
     GetParam().draw(fresh.surface(), freshOther.surface());
 
-    EXPECT_EQ(givenBack.bitmap().pixels, fresh.bitmap().pixels);
+    EXPECT_EQ(AllPixels(givenBack.bitmap()), fresh.bitmap().pixels);
     EXPECT_EQ(other.bitmap().pixels, freshOther.bitmap().pixels);
-    // What a backend shows of it must be converted again.
+    // Its pixels changed: what a backend shows of it must be converted again.
     EXPECT_GT(givenBack.bitmap().generation, generation);
 }
 
@@ -102,7 +102,7 @@ TEST(DeferredBitmap, TakesItsMemoryAtTheFirstDrawing) {
     Canvas created(kWidth, kHeight);
     for (platform::SurfaceHandle target : {surface, created.surface()})
         platform::FillRect(target, {1, 0, 2, 3}, 0x00FFFF);
-    EXPECT_EQ(deferred->pixels, created.bitmap().pixels);
+    EXPECT_EQ(AllPixels(*deferred), created.bitmap().pixels);
     platform::DeleteSurface(surface);
     platform::DeleteBitmap(deferred);
     platform::DeleteBitmap(platform::CreateDeferredBitmap(-1, 5));  // no pixels ever

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/raster/bitmap_data.h"
 #include "platform/surface.h"
@@ -40,6 +41,14 @@ class Canvas {
     platform::SurfaceHandle surface_;
     platform::BitmapHandle bitmap_;
 };
+
+// Every pixel of the bitmap, row after row, stored or not.
+inline std::vector<Pixel> AllPixels(const Bitmap& bitmap) {
+    std::vector<Pixel> pixels;
+    for (int y = 0; y < bitmap.height; ++y)
+        for (int x = 0; x < bitmap.width; ++x) pixels.push_back(bitmap.At(x, y));
+    return pixels;
+}
 
 constexpr Pixel Opaque(Color c) {
     return platform::OpaquePixel(c);
