@@ -7,7 +7,8 @@ packages=(
   cmake g++ make pkg-config clang libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-  libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxtst-dev libasound2-dev
+  libx11-dev libx11-xcb-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxtst-dev
+  libasound2-dev
   xvfb xauth openbox xcompmgr picom xclip x11-utils x11-xserver-utils weston xwayland
   dpkg-dev desktop-file-utils appstream man-db
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
@@ -15,7 +16,8 @@ packages=(
 )
 # Building and running the game alone; a Debian package needs dpkg-shlibdeps besides.
 run_packages=(cmake g++ make pkg-config libfreetype-dev libfontconfig-dev fonts-liberation libpng-dev
-              libx11-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libasound2-dev)
+              libx11-dev libx11-xcb-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev
+              libasound2-dev)
 case "${1:-}" in
   --run-only) packages=("${run_packages[@]}") ;;
   --package) packages=("${run_packages[@]}" dpkg-dev) ;;

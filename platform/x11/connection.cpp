@@ -105,6 +105,7 @@ bool StartPlatform() {
         return false;
     }
     XSetErrorHandler(x11::IgnoreError);
+    s.connection = XGetXCBConnection(s.display);
     s.screen = DefaultScreen(s.display);
     s.root = RootWindow(s.display, s.screen);
     s.screenVisual = x11::ScreenVisual();
@@ -132,6 +133,7 @@ void StopPlatform() {
     s.maskGc = nullptr;
     XCloseDisplay(s.display);
     s.display = nullptr;
+    s.connection = nullptr;
 }
 
 }  // namespace platform

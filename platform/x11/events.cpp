@@ -171,12 +171,17 @@ void GiveBackMemory() {
     GiveBackSharedRows();
 }
 
-// Notes that the connection was found quiet: no read is needed until something is sent or the
-// quiet time has passed.
+// All the connection has read from the server so far, into Xlib's queue or not yet.
+std::uint64_t BytesRead() {
+    return xcb_total_read(State().connection);
+}
+
+// Notes that the connection was found quiet: no read is needed until the connection reads
+// more (a write may) or the quiet time has passed.
 void NoteQuiet() {
     auto& s = State();
     s.quietWait = true;
-    s.requestAtQuietWait = NextRequest(s.display);
+    s.bytesAtQuietWait = BytesRead();
     s.quietWaitTick = TickCount();
 }
 
@@ -185,19 +190,19 @@ void NoteQuiet() {
 // events it queued are handled from the queue, and the next look needs no read of its own.
 bool ReadConnection() {
     auto& s = State();
-    s.requestAtLastRead = NextRequest(s.display);
     s.lastReadTick = TickCount();
     const bool queued = XEventsQueued(s.display, QueuedAfterReading) > 0;
     NoteQuiet();
+    s.bytesAtLastRead = s.bytesAtQuietWait;
     return queued;
 }
 
-// True just after a wait or a read found the connection quiet and nothing was sent since
+// True just after a wait or a read found the connection quiet and it has read nothing since
 // (sending may take in events): a frame then reads the connection once, not at every look for
 // a message.
 bool QuietSinceLastWait() {
     const auto& s = State();
-    return s.quietWait && NextRequest(s.display) == s.requestAtQuietWait &&
+    return s.quietWait && BytesRead() == s.bytesAtQuietWait &&
            TickCount() - s.quietWaitTick <= kQuietWaitMs;
 }
 
@@ -217,16 +222,16 @@ void PumpEvents() {
     HandleChildExits();
 }
 
-// Writing may take in events that the socket then no longer shows, so a wait after writing
-// reads first; a short wait soon after a read leaves them to the next read, saving a system
-// call a frame. Then one poll both sleeps and wakes on input. Memory goes back before a long
-// wait, and before the flush, which sends what that asks of the server.
+// Writing may take in events that the socket then no longer shows, so a wait after a write that
+// read anything reads first; a short wait soon after a read leaves them to the next read,
+// saving a system call a frame. Then one poll both sleeps and wakes on input. Memory goes back
+// before a long wait, and before the flush, which sends what that asks of the server.
 bool WaitForConnection(int timeoutMs) {
     auto& s = State();
     if (timeoutMs < 0 || timeoutMs >= kIdleWaitMs) GiveBackMemory();
     FlushIfPending(s.display);
     if (XQLength(s.display) > 0) return true;
-    if (NextRequest(s.display) != s.requestAtLastRead) {
+    if (BytesRead() != s.bytesAtLastRead) {
         const bool shortWait =
             timeoutMs >= 0 && static_cast<std::uint32_t>(timeoutMs) <= kHiddenEventDelayMs;
         const bool readLately = TickCount() - s.lastReadTick <= kHiddenEventDelayMs;

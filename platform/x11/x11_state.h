@@ -63,6 +63,7 @@ struct PointerTrack {
 
 struct DesktopState {
     Display* display = nullptr;
+    xcb_connection_t* connection = nullptr;  // the display's, which does its reading and writing
     int screen = 0;
     ::Window root = 0;
     VisualFormat screenVisual;  // the screen's own: windows cut to their opaque pixels
@@ -101,14 +102,15 @@ struct DesktopState {
     bool clipboardOwned = false;
     Time clipboardTime = CurrentTime;  // when we took the clipboard
     Time lastEventTime = CurrentTime;
-    // The request about to be sent when the connection was last read: writing may read what
-    // the server sent meanwhile into Xlib, where waiting on the socket cannot see it.
-    unsigned long requestAtLastRead = 0;
+    // How much the connection had read from the server when it was last read into Xlib's
+    // queue: a write (or a round trip) may read what the server sent meanwhile, where waiting
+    // on the socket cannot see it, and only then does this count move.
+    std::uint64_t bytesAtLastRead = 0;
     std::uint32_t lastReadTick = 0;
-    // A wait that ended with nothing to read, and the request about to be sent then: until
-    // something is sent, a read just after it would find nothing either.
+    // A wait that ended with nothing to read, and the count then: until the connection reads
+    // more, a read just after it would find nothing either.
     bool quietWait = false;
-    unsigned long requestAtQuietWait = 0;
+    std::uint64_t bytesAtQuietWait = 0;
     std::uint32_t quietWaitTick = 0;
     // When memory last went back to the system in a long wait.
     bool memoryGivenBack = false;
