@@ -23,6 +23,8 @@ void Bitmap::GrowStored(int right, int bottom) {
     const int newWidth = GrownSide(storedWidth, std::min(right, width), width);
     const int newRows = GrownSide(storedRows, std::min(bottom, height), height);
     if (newWidth == storedWidth) {
+        // Exactly this much: a vector left to grow by itself could take more than all of it.
+        pixels.reserve(static_cast<std::size_t>(newRows) * newWidth);
         pixels.resize(static_cast<std::size_t>(newRows) * newWidth, kUnstoredPixel);
         storedRows = newRows;
         return;
