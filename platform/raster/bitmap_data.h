@@ -56,7 +56,6 @@ struct Bitmap {
     Pixel At(int x, int y) const {
         return x < storedWidth && y < storedRows ? Row(y)[x] : kUnstoredPixel;
     }
-    bool StoresAll() const { return storedWidth == width && storedRows == height; }
 
     // Every drawing calls this, with the area within the bitmap that it reads or writes, before
     // it takes a row: the stored part grows to take the area in.
