@@ -81,11 +81,16 @@ void StartShape(Window& window, bool everything) {
 }
 
 // A small window: the rows of the shown box converted into the kept image, and the rows that
-// differ from it found.
+// differ from it found. A row whose pixels have the digest of the row the server shows there
+// is the same row: it is left alone, and the kept image, whose memory a frame would otherwise
+// read whole, is only touched where rows changed.
 Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everything) {
     auto& s = State();
     const int n = s.scale, width = window.image.width;
     StartShape(window, everything);
+    const auto height = static_cast<std::size_t>(shown.Height());
+    const bool digestsKnown = !everything && window.rowDigests.size() == height;
+    if (!digestsKnown) window.rowDigests.assign(height, 0);
     const Rect caret = CaretBlock(window);
     std::vector<std::uint32_t>& row = s.rowScratch;
     if (row.size() < static_cast<std::size_t>(width)) row.resize(static_cast<std::size_t>(width));
@@ -96,6 +101,10 @@ Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everyth
     const int bottom = std::min(rows.bottom, shown.bottom) - shown.top;
     for (int y = top; y < bottom; ++y) {
         const Pixel* pixels = ShownRow(window, caret, shown.top + y, shown.left, shown.Width());
+        const std::uint64_t digest = RowDigest(pixels, width);
+        std::uint64_t& sent = window.rowDigests[static_cast<std::size_t>(y)];
+        if (digestsKnown && sent == digest) continue;
+        sent = digest;
         ConvertRow(window.image.visual->format, pixels, row.data(), width);
         if (s.shapeAvailable)
             refreshed.opacityChanged |= RefreshOpacity(window, pixels, width, y * n);

@@ -53,6 +53,33 @@ void ConvertRow(const PixelFormat& f, const Pixel* __restrict from, std::uint32_
     }
 }
 
+// Four independent lanes of two pixels each, so that the multiplications overlap; each lane
+// mixes as a round of xxHash64 does, and the lanes and the length are folded together at the
+// end.
+std::uint64_t RowDigest(const Pixel* pixels, int count) {
+    constexpr std::uint64_t kPrime1 = 0x9E3779B185EBCA87ull, kPrime2 = 0xC2B2AE3D27D4EB4Full;
+    const auto mix = [](std::uint64_t lane, std::uint64_t word) {
+        return std::rotl(lane + word * kPrime2, 31) * kPrime1;
+    };
+    const auto pair = [pixels](int i) {
+        return static_cast<std::uint64_t>(pixels[i]) | static_cast<std::uint64_t>(pixels[i + 1])
+                                                           << 32;
+    };
+    std::uint64_t lanes[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        for (int lane = 0; lane < 4; ++lane) lanes[lane] = mix(lanes[lane], pair(i + 2 * lane));
+    }
+    for (int lane = 0; i < count; ++i, lane = (lane + 1) % 4) {
+        lanes[lane] = mix(lanes[lane], pixels[i]);
+    }
+    std::uint64_t digest = std::rotl(lanes[0], 1) + std::rotl(lanes[1], 7) +
+                           std::rotl(lanes[2], 12) + std::rotl(lanes[3], 18) +
+                           static_cast<std::uint64_t>(count);
+    digest = (digest ^ (digest >> 33)) * kPrime2;
+    return digest ^ (digest >> 29);
+}
+
 // The alpha byte is 0 or 0xFF, so its top bit tells, four pixels at a time where the
 // processor can.
 std::uint64_t OpacityBits(const Pixel* pixels, int count) {

@@ -13,6 +13,10 @@ namespace platform::x11 {
 void ConvertRow(const PixelFormat& format, const Pixel* __restrict from,
                 std::uint32_t* __restrict to, int width);
 
+// A digest of a row of pixels: rows that differ have different digests, but for a chance of
+// one in 2^64.
+std::uint64_t RowDigest(const Pixel* pixels, int count);
+
 // Bit i tells whether pixel i (of at most 64) is opaque.
 std::uint64_t OpacityBits(const Pixel* pixels, int count);
 

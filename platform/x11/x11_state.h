@@ -35,6 +35,9 @@ struct Window : WindowModel {
     desktop::PresentedLooks presented;
     std::vector<std::uint64_t> opacity;  // the shape sent last, one bit a screen pixel
     x11::ServerImage image;              // the pixels sent last, in the server's format
+    // A small window's rows as sent last, one digest a row of the buffer it shows: a row whose
+    // digest is unchanged is neither converted nor compared again.
+    std::vector<std::uint64_t> rowDigests;
 };
 
 struct Cursor {
