@@ -206,7 +206,7 @@ Refreshed RefreshPixels(Window& window) {
                           : RowsToRefresh(window, caretChanged, window.presented.caretBlock);
     Refreshed refreshed;
     if (kept) {
-        // Rows of a box that stands elsewhere in the buffer are all compared.
+        // Rows of a box that stands elsewhere in the buffer are all looked at, by their digests.
         refreshed = RefreshKept(window, shown, rows, everything);
     } else {
         refreshed = RefreshStreamed(window, rows, everything);
