@@ -17,7 +17,7 @@ dpkg-deb --info "$deb"
 # Each dependency alone, with its version condition if it has one.
 depends=$(field Depends | sed 's/, /\n/g')
 depends_on() { grep -Eq "^${1//+/\\+}( \((>=|>>) [^)]+\))?$" <<<"$depends"; }
-for library in libc6 libx11-6 libxext6 libxrandr2 libxcursor1 libasound2 \
+for library in libc6 libx11-6 libx11-xcb1 libxcb1 libxext6 libxrandr2 libxcursor1 libasound2 \
                libfreetype6 libfontconfig1 fonts-liberation; do
     depends_on "$library" || fail "Depends lacks $library: $depends"
 done
