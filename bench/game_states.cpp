@@ -7,7 +7,9 @@
 // the game's ratio to each peer over the whole window and as the median of the per-round
 // ratios, the game's wake-ups per second per thread (voluntary context switches), its memory,
 // and then, over one more second, how many pages of their own each program touched (how much
-// memory its wake-ups find cold, a count that holds steady on a busy machine). Usage:
+// memory its wake-ups find cold, a count that holds steady on a busy machine). While the ball
+// rests, a third peer runs beside them: a bare client that scrolls a band as the scoreboard's
+// ticker does, what any program that shows the ticker pays on this machine. Usage:
 // bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
 #include <signal.h>
@@ -18,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,6 +46,8 @@ struct Programs {
     e2e::Process& mover;
     e2e::Process& idle;
     long roundMs;
+    // While the ball rests: the bare client that shows the scoreboard's scrolling band.
+    e2e::Process* ticker = nullptr;
 };
 
 double Ratio(double a, double b) {
@@ -67,7 +72,8 @@ std::string WakeupsByThread(const e2e::UseBetween& use) {
 // in the window.
 void Measure(const char* state, Programs programs, long windowMs,
              const std::function<void(long endMs)>& during) {
-    const std::vector<pid_t> pids{programs.game.pid(), programs.mover.pid(), programs.idle.pid()};
+    std::vector<pid_t> pids{programs.game.pid(), programs.mover.pid(), programs.idle.pid()};
+    if (programs.ticker) pids.push_back(programs.ticker->pid());
     std::vector<long> pages;
     const auto driveOnWhileCounting = [&](long endMs) {
         std::thread counter([&] {
@@ -99,6 +105,15 @@ void Measure(const char* state, Programs programs, long windowMs,
         idle.percentOfCore, Ratio(game.percentOfCore, idle.percentOfCore),
         bench::MedianRatio(window, 0, 2), game.WakeupsPerSecond(), WakeupsByThread(game).c_str(),
         now.rssKb / 1024.0, now.peakRssKb / 1024.0, pages[0], pages[1], pages[2]);
+    if (programs.ticker && window.totals[3].ok) {
+        const auto& ticker = window.totals[3];
+        std::printf(
+            "  beside it a bare client that scrolls the same band the same way: %.3f, "
+            "%.2fx the idle peer (median %.2fx); the game %.2fx it (median %.2fx)\n",
+            ticker.percentOfCore, Ratio(ticker.percentOfCore, idle.percentOfCore),
+            bench::MedianRatio(window, 3, 2), Ratio(game.percentOfCore, ticker.percentOfCore),
+            bench::MedianRatio(window, 0, 3));
+    }
     std::fflush(stdout);
 }
 
@@ -129,7 +144,15 @@ bool Fail(const char* what, e2e::GameDriver* driver = nullptr) {
     return false;
 }
 
-bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
+// The bare client that scrolls the scoreboard's band, started on the programs' core.
+std::unique_ptr<e2e::Process> StartTickerPeer(e2e::XDesktop& desktop, int core) {
+    auto ticker = desktop.Launch({TICKER_PEER_PATH}, {}, "ticker.err");
+    if (!ticker->started() || !bench::PinToCore(ticker->pid(), core)) return nullptr;
+    PauseMs(500);
+    return ticker;
+}
+
+bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int core) {
     e2e::GameDriver driver(desktop, kScreenWidth, kScreenHeight);
     if (!driver.WaitForTitle()) return Fail("no title");
     PauseMs(1000);
@@ -138,8 +161,12 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs) {
     if (!driver.LeaveTitle()) return Fail("the title did not go");
     auto rest = driver.WaitForBallAtRest(60000);
     if (!rest) return Fail("the ball did not come to rest", &driver);
+    auto ticker = StartTickerPeer(desktop, core);
     PauseMs(500);
-    Measure("rest", programs, windowMs, nullptr);
+    Programs resting = programs;
+    resting.ticker = ticker.get();
+    Measure("rest", resting, windowMs, nullptr);
+    ticker.reset();
 
     Measure("flight", programs, windowMs, [&](long end) {
         while (NowMs() < end - 1000) {
@@ -219,7 +246,8 @@ int main(int argc, char** argv) {
     std::printf("%-16s %7s %7s %7s %7s %7s %7s %7s %9s  %-30s %5s %5s  %s\n", "state", "game",
                 "mover", "ratio", "median", "idle", "ratio", "median", "wakeups/s",
                 "game wake-ups/s by thread", "RSS", "peak", "pages in 1 s: game/mover/idle");
-    const bool ran = RunStates(desktop, Programs{*game, *mover, *idle, roundMs}, seconds * 1000);
+    const bool ran =
+        RunStates(desktop, Programs{*game, *mover, *idle, roundMs}, seconds * 1000, core);
     if (!game->Running()) std::fprintf(stderr, "game_states: the game ended early\n");
     const e2e::ProcessUse end = e2e::ReadProcessUse(game->pid());
     const e2e::ProcessUse moverEnd = e2e::ReadProcessUse(mover->pid());
