@@ -46,18 +46,26 @@ Picture MakePicture(Display* display) {
     if (XShmQueryExtension(display)) {
         picture.image = XShmCreateImage(display, visual, depth, ZPixmap, nullptr, &picture.segment,
                                         kWidth, kHeight);
+    }
+    if (picture.image) {
         const auto bytes = static_cast<std::size_t>(picture.image->bytes_per_line) * kHeight;
         picture.segment.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
-        if (picture.segment.shmid >= 0) {
-            picture.segment.shmaddr = static_cast<char*>(shmat(picture.segment.shmid, nullptr, 0));
+        void* memory =
+            picture.segment.shmid >= 0 ? shmat(picture.segment.shmid, nullptr, 0) : nullptr;
+        if (memory && memory != reinterpret_cast<void*>(-1)) {
+            picture.segment.shmaddr = static_cast<char*>(memory);
             picture.image->data = picture.segment.shmaddr;
             picture.segment.readOnly = False;
             picture.shared = XShmAttach(display, &picture.segment) != 0;
             XSync(display, False);
-            // Gone from the system once both sides let go of it.
-            shmctl(picture.segment.shmid, IPC_RMID, nullptr);
         }
-        if (!picture.shared) XDestroyImage(picture.image);
+        // Gone from the system once both sides let go of it.
+        if (picture.segment.shmid >= 0) shmctl(picture.segment.shmid, IPC_RMID, nullptr);
+        if (!picture.shared) {
+            if (picture.segment.shmaddr) shmdt(picture.segment.shmaddr);
+            picture.image->data = nullptr;  // not the image's to free
+            XDestroyImage(picture.image);
+        }
     }
     if (!picture.shared) {
         auto* pixels = new std::uint32_t[static_cast<std::size_t>(kWidth) * kHeight]();
