@@ -9,7 +9,9 @@
 // and then, over one more second, how many pages of their own each program touched (how much
 // memory its wake-ups find cold, a count that holds steady on a busy machine). While the ball
 // rests, a third peer runs beside them: a bare client that scrolls a band as the scoreboard's
-// ticker does, what any program that shows the ticker pays on this machine. Usage:
+// ticker does, what any program that shows the ticker pays on this machine. The drag is then
+// measured once more with a mover that takes in one event a frame, as the game must, in the
+// plain mover's place. Usage:
 // bench_game_states [seconds per state, default 20] [seconds per round, default 2]
 #include <X11/keysym.h>
 #include <signal.h>
@@ -46,7 +48,8 @@ struct Programs {
     e2e::Process& mover;
     e2e::Process& idle;
     long roundMs;
-    // While the ball rests: the bare client that shows the scoreboard's scrolling band.
+    bool alpha;  // the movers as the game's windows are under a compositor
+    // While the ball rests: the bare client that scrolls the scoreboard's band.
     e2e::Process* ticker = nullptr;
 };
 
@@ -144,12 +147,13 @@ bool Fail(const char* what, e2e::GameDriver* driver = nullptr) {
     return false;
 }
 
-// The bare client that scrolls the scoreboard's band, started on the programs' core.
-std::unique_ptr<e2e::Process> StartTickerPeer(e2e::XDesktop& desktop, int core) {
-    auto ticker = desktop.Launch({TICKER_PEER_PATH}, {}, "ticker.err");
-    if (!ticker->started() || !bench::PinToCore(ticker->pid(), core)) return nullptr;
+// A peer of one state alone, started on the programs' core.
+std::unique_ptr<e2e::Process> StartPeer(e2e::XDesktop& desktop, int core,
+                                        std::vector<std::string> argv) {
+    auto peer = desktop.Launch(std::move(argv), {}, "state-peer.err");
+    if (!peer->started() || !bench::PinToCore(peer->pid(), core)) return nullptr;
     PauseMs(500);
-    return ticker;
+    return peer;
 }
 
 bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int core) {
@@ -161,7 +165,7 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int cor
     if (!driver.LeaveTitle()) return Fail("the title did not go");
     auto rest = driver.WaitForBallAtRest(60000);
     if (!rest) return Fail("the ball did not come to rest", &driver);
-    auto ticker = StartTickerPeer(desktop, core);
+    auto ticker = StartPeer(desktop, core, {TICKER_PEER_PATH});
     PauseMs(500);
     Programs resting = programs;
     resting.ticker = ticker.get();
@@ -179,13 +183,26 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int cor
     if (!rest) return Fail("the ball did not come to rest after the throws", &driver);
 
     driver.Grab(*rest);
-    Measure("drag", programs, windowMs, [&](long end) {
-        for (int step = 0; NowMs() < end; ++step) {
+    int step = 0;
+    const auto dragAround = [&](long end) {
+        for (; NowMs() < end; ++step) {
             const double angle = step * 0.06;
             desktop.MoveMouse(kScreenWidth / 3 + static_cast<int>(200 * std::cos(angle)),
                               kScreenHeight - 350 + static_cast<int>(200 * std::sin(angle)));
         }
-    });
+    };
+    Measure("drag", programs, windowMs, dragAround);
+    // The drag once more, with the mover that takes in an event a frame, as the game does, in the
+    // plain mover's place: that one is stopped meanwhile, so that the load stays the drag's.
+    std::vector<std::string> readerArgv{REFERENCE_PATH, "1000000", "events"};
+    if (programs.alpha) readerArgv.emplace_back("alpha");
+    kill(programs.mover.pid(), SIGSTOP);
+    if (auto reader = StartPeer(desktop, core, readerArgv)) {
+        Measure("drag, reader",
+                Programs{programs.game, *reader, programs.idle, programs.roundMs, programs.alpha},
+                windowMs, dragAround);
+    }
+    kill(programs.mover.pid(), SIGCONT);
     desktop.Release(1);
     rest = driver.WaitForBallAtRest(60000);
     if (!rest) return Fail("the dragged ball did not come to rest", &driver);
@@ -247,7 +264,7 @@ int main(int argc, char** argv) {
                 "mover", "ratio", "median", "idle", "ratio", "median", "wakeups/s",
                 "game wake-ups/s by thread", "RSS", "peak", "pages in 1 s: game/mover/idle");
     const bool ran =
-        RunStates(desktop, Programs{*game, *mover, *idle, roundMs}, seconds * 1000, core);
+        RunStates(desktop, Programs{*game, *mover, *idle, roundMs, alpha}, seconds * 1000, core);
     if (!game->Running()) std::fprintf(stderr, "game_states: the game ended early\n");
     const e2e::ProcessUse end = e2e::ReadProcessUse(game->pid());
     const e2e::ProcessUse moverEnd = e2e::ReadProcessUse(mover->pid());

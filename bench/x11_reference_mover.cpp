@@ -3,7 +3,11 @@
 // and sent with XPutImage, one flush, then a sleep on the connection. The peer the game-states
 // benchmark measures beside the game; prints its own processor time and peak memory at the end.
 // With "alpha" after the seconds it does as our windows do for a compositor: the 32-bit visual,
-// clear pixels with alpha 0, an input shape.
+// clear pixels with alpha 0, an input shape. With "events" it takes in one event a frame, as
+// the game does from the pointer while the ball is dragged: it asks for the notice of its own
+// move, sleeps through the frame without waking for it (as the game's frame sleep does) and
+// reads it at the next frame. Its path mirrors the plain one's, whose window may stay on the
+// screen beside it.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
@@ -61,14 +65,19 @@ bool InsideDisc(int x, int y) {
 
 int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-    const bool alpha = argc > 2 && std::strcmp(argv[2], "alpha") == 0;
+    bool alpha = false, events = false;
+    for (int i = 2; i < argc; ++i) {
+        alpha = alpha || std::strcmp(argv[i], "alpha") == 0;
+        events = events || std::strcmp(argv[i], "events") == 0;
+    }
     Display* display = XOpenDisplay(nullptr);
     if (!display) return 1;
     const int screen = DefaultScreen(display);
     const Look look = LookFor(display, alpha);
     XSetWindowAttributes attributes{};
     attributes.override_redirect = True;
-    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | KeyPressMask |
+                            (events ? StructureNotifyMask : 0);
     attributes.colormap = look.colormap;
     attributes.border_pixel = 0;
     const ::Window window = XCreateWindow(
@@ -109,22 +118,34 @@ int main(int argc, char** argv) {
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
     const std::uint32_t start = NowMs();
+    std::uint32_t due = start;
     const int frames = seconds * 1000 / 15;
     for (int i = 0; i < frames; ++i) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
         }
-        const int x = 50 + (i * 4) % 600;
+        const int x = events ? 650 - (i * 4) % 600 : 50 + (i * 4) % 600;
         const int y = 80 + static_cast<int>(std::fabs(std::sin(i * 0.05)) * 300);
         XMoveWindow(display, window, x, y);
         std::memcpy(frame.data(), phases[i % kPhases].data(), sizeof frame);
         XPutImage(display, window, gc, image, 0, 0, 0, 0, kSide, kSide);
         XFlush(display);
-        const std::uint32_t due = start + static_cast<std::uint32_t>((i + 1) * 15);
-        const auto wait = static_cast<std::int32_t>(due - NowMs());
+        due += 15;
+        auto wait = static_cast<std::int32_t>(due - NowMs());
+        // Held up for more than a frame (stopped, or kept off the core), it goes on from now
+        // rather than racing through the frames it missed.
+        if (wait < -15) {
+            due = NowMs();
+            wait = 0;
+        }
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        if (wait > 0) poll(&connection, 1, wait);
+        if (wait > 0 && events) {
+            const timespec pause{wait / 1000, (wait % 1000) * 1000000L};
+            nanosleep(&pause, nullptr);
+        } else if (wait > 0) {
+            poll(&connection, 1, wait);
+        }
     }
     const std::uint32_t elapsed = NowMs() - start;
     rusage after{};
