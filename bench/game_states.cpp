@@ -123,9 +123,13 @@ void Measure(const char* state, Programs programs, long windowMs,
 // Interrupted, the benchmark takes its X server with it; the programs on it then end as their
 // connection goes, instead of running on unseen and loading the machine.
 volatile std::sig_atomic_t serverToStop = -1;
+// A program stopped for a while (the plain mover, during the drag beside the other mover)
+// would not see its connection go: it is let go on too.
+volatile std::sig_atomic_t stoppedProgram = -1;
 
 void StopServerAndEnd(int signal) {
     if (serverToStop > 0) kill(static_cast<pid_t>(serverToStop), SIGTERM);
+    if (stoppedProgram > 0) kill(static_cast<pid_t>(stoppedProgram), SIGCONT);
     _exit(128 + signal);
 }
 
@@ -196,6 +200,7 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int cor
     // plain mover's place: that one is stopped meanwhile, so that the load stays the drag's.
     std::vector<std::string> readerArgv{REFERENCE_PATH, "1000000", "events"};
     if (programs.alpha) readerArgv.emplace_back("alpha");
+    stoppedProgram = programs.mover.pid();
     kill(programs.mover.pid(), SIGSTOP);
     if (auto reader = StartPeer(desktop, core, readerArgv)) {
         Measure("drag, reader",
@@ -203,6 +208,7 @@ bool RunStates(e2e::XDesktop& desktop, Programs programs, long windowMs, int cor
                 windowMs, dragAround);
     }
     kill(programs.mover.pid(), SIGCONT);
+    stoppedProgram = -1;
     desktop.Release(1);
     rest = driver.WaitForBallAtRest(60000);
     if (!rest) return Fail("the dragged ball did not come to rest", &driver);
