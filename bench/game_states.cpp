@@ -151,11 +151,17 @@ bool Fail(const char* what, e2e::GameDriver* driver = nullptr) {
     return false;
 }
 
-// A peer of one state alone, started on the programs' core.
+// A peer of one state alone, started on the programs' core. Without it the state's line about
+// it is left out, and the benchmark says so.
 std::unique_ptr<e2e::Process> StartPeer(e2e::XDesktop& desktop, int core,
                                         std::vector<std::string> argv) {
+    const std::string name = argv.front();
     auto peer = desktop.Launch(std::move(argv), {}, "state-peer.err");
-    if (!peer->started() || !bench::PinToCore(peer->pid(), core)) return nullptr;
+    if (!peer->started() || !bench::PinToCore(peer->pid(), core)) {
+        std::fprintf(stderr, "game_states: %s did not start on core %d; its line is left out\n",
+                     name.c_str(), core);
+        return nullptr;
+    }
     PauseMs(500);
     return peer;
 }
