@@ -37,6 +37,16 @@ struct Picture {
     bool shared = false;
 };
 
+// A server that answers the shared-memory query but cannot reach our memory (a remote one)
+// refuses the attach only in its reply; without a handler of our own, Xlib's default one
+// would end the program there.
+bool g_attachRefused = false;
+
+int NoteAttachRefused(Display*, XErrorEvent*) {
+    g_attachRefused = true;
+    return 0;
+}
+
 Picture MakePicture(Display* display) {
     const int screen = DefaultScreen(display);
     Visual* visual = DefaultVisual(display, screen);
@@ -55,8 +65,12 @@ Picture MakePicture(Display* display) {
             picture.segment.shmaddr = static_cast<char*>(memory);
             picture.image->data = picture.segment.shmaddr;
             picture.segment.readOnly = False;
+            XSync(display, False);
+            const XErrorHandler previous = XSetErrorHandler(NoteAttachRefused);
             picture.shared = XShmAttach(display, &picture.segment) != 0;
             XSync(display, False);
+            XSetErrorHandler(previous);
+            picture.shared = picture.shared && !g_attachRefused;
         }
         // Gone from the system once both sides let go of it.
         if (picture.segment.shmid >= 0) shmctl(picture.segment.shmid, IPC_RMID, nullptr);
