@@ -1,13 +1,17 @@
 // The game over the desktops players have: no compositor, a compositing manager (xcompmgr -c)
 // and a Wayland compositor (weston, the game on its Xwayland). On each the title's clear
 // pixels show the desktop and its opaque ones the artwork, and so do the net's and the ball's
-// in play; a ball is thrown. The game also follows a compositor that starts and stops.
+// in play; a ball is thrown. So they do on a server that cannot read the game's memory, as a
+// remote one. The game also follows a compositor that starts and stops.
 #include "e2e/game/game_fixture.h"
 #include "e2e/game/screen_pictures.h"
 
 #include <X11/Xlib.h>
 
+#include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace e2e {
 namespace {
@@ -24,7 +28,43 @@ void ExpectBallOverTheDesktop(XDesktop& desk, const WindowInfo& ball) {
     EXPECT_NE(desk.Pixel(cx, cy), RootPattern(cx, cy)) << "the ball itself";
 }
 
-class GameOnDesktopsTest : public GameE2E, public testing::WithParamInterface<DesktopKind> {
+// The checks of a desktop: the title over it, then play with a resting ball, a real throw and
+// the ball at rest again, each showing the desktop through their clear pixels. The screen of
+// the title is kept under the given name.
+class DesktopCheck : public GameE2E {
+  protected:
+    void TitleNetAndBallShowTheDesktop(const std::string& screenName) {
+        const WindowInfo title = WaitForTitle();
+        ASSERT_EQ(title.x, (DesktopWidth() - kTitleWidth) / 2);
+        Desk().ParkPointer();
+        EXPECT_EQ(WaitForPicture(Desk(), "TITLE", "TITLMASK", title.x, title.y, 1), 0)
+            << "pixels of the title unlike its artwork over the desktop";
+        SaveTestScreen(Desk(), "title-" + screenName);
+
+        // Into play: the start ball flies and comes to rest; the net stands at home.
+        ClickTitlePlayArea();
+        ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000)) << "no net at home";
+        auto rest = WaitForBallAtRest(30000);
+        ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
+        Desk().ParkPointer();
+        Pause(200);
+        EXPECT_EQ(ClearPixelsNotShowingTheDesktop(Desk(), "NETMASK", NetWindow().value(), 1), 0);
+        ExpectBallOverTheDesktop(Desk(), *rest);
+        EXPECT_TRUE(WaitForBoard(4000)) << BoardMismatch();
+
+        // A real drag and throw: the ball follows the hand and flies off.
+        const auto thrown = ThrowBall(*rest);
+        ASSERT_TRUE(thrown);
+        EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
+        rest = WaitForBallAtRest(30000);
+        ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
+        Desk().ParkPointer();
+        Pause(200);
+        ExpectBallOverTheDesktop(Desk(), *rest);
+    }
+};
+
+class GameOnDesktopsTest : public DesktopCheck, public testing::WithParamInterface<DesktopKind> {
   protected:
     DesktopOptions DesktopToUse() const override {
         DesktopOptions options = OptionsOf(GetParam());
@@ -35,32 +75,7 @@ class GameOnDesktopsTest : public GameE2E, public testing::WithParamInterface<De
 };
 
 TEST_P(GameOnDesktopsTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels) {
-    const WindowInfo title = WaitForTitle();
-    ASSERT_EQ(title.x, (DesktopWidth() - kTitleWidth) / 2);
-    Desk().ParkPointer();
-    EXPECT_EQ(WaitForPicture(Desk(), "TITLE", "TITLMASK", title.x, title.y, 1), 0)
-        << "pixels of the title unlike its artwork over the desktop";
-    SaveTestScreen(Desk(), "title-" + KindName(GetParam()));
-
-    // Into play: the start ball flies and comes to rest; the net stands at home.
-    ClickTitlePlayArea();
-    ASSERT_TRUE(Desk().WaitFor([&] { return NetAtHome(); }, 3000)) << "no net at home";
-    auto rest = WaitForBallAtRest(30000);
-    ASSERT_TRUE(rest) << "the ball never came to rest on the floor";
-    Desk().ParkPointer();
-    Pause(200);
-    EXPECT_EQ(ClearPixelsNotShowingTheDesktop(Desk(), "NETMASK", NetWindow().value(), 1), 0);
-    ExpectBallOverTheDesktop(Desk(), *rest);
-
-    // A real drag and throw: the ball follows the hand and flies off.
-    const auto thrown = ThrowBall(*rest);
-    ASSERT_TRUE(thrown);
-    EXPECT_GT(std::abs(thrown->y - rest->y), 100) << "the ball did not follow the drag";
-    rest = WaitForBallAtRest(30000);
-    ASSERT_TRUE(rest) << "the thrown ball never came to rest on the floor";
-    Desk().ParkPointer();
-    Pause(200);
-    ExpectBallOverTheDesktop(Desk(), *rest);
+    TitleNetAndBallShowTheDesktop(KindName(GetParam()));
 }
 
 std::string NameOf(const testing::TestParamInfo<DesktopKind>& info) {
@@ -71,6 +86,47 @@ INSTANTIATE_TEST_SUITE_P(Desktops, GameOnDesktopsTest,
                          testing::Values(DesktopKind::Bare, DesktopKind::Compositor,
                                          DesktopKind::Weston),
                          NameOf);
+
+// A server that cannot read the game's memory, as a remote one (ssh -X) cannot: one that offers
+// no shared memory at all, and one that offers it but cannot reach the game's segments (the
+// game in an IPC namespace of its own). The game's pictures then go over the connection.
+enum class ServerMemory { NotOffered, OutOfReach };
+
+bool CanStartInOwnIpcNamespace() {
+    return std::system("unshare --ipc true >/dev/null 2>&1") == 0;
+}
+
+class GameWithoutSharedMemoryTest : public DesktopCheck,
+                                    public testing::WithParamInterface<ServerMemory> {
+  protected:
+    void SetUp() override {
+        if (GetParam() == ServerMemory::OutOfReach && !CanStartInOwnIpcNamespace()) {
+            GTEST_SKIP() << "this user cannot start a program in an IPC namespace of its own";
+        }
+        DesktopCheck::SetUp();
+    }
+    DesktopOptions DesktopToUse() const override {
+        return DesktopOptions{
+            .width = 1024, .height = 768, .sharedMemory = GetParam() != ServerMemory::NotOffered};
+    }
+    std::vector<std::string> CommandToUse() const override {
+        if (GetParam() == ServerMemory::NotOffered) return DesktopCheck::CommandToUse();
+        return {"unshare", "--ipc", TOSSAROO_BINARY};
+    }
+};
+
+TEST_P(GameWithoutSharedMemoryTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels) {
+    TitleNetAndBallShowTheDesktop(GetParam() == ServerMemory::NotOffered ? "NoSharedMemory"
+                                                                         : "MemoryOutOfReach");
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoteLikeServers, GameWithoutSharedMemoryTest,
+                         testing::Values(ServerMemory::NotOffered, ServerMemory::OutOfReach),
+                         [](const testing::TestParamInfo<ServerMemory>& info) {
+                             return std::string(info.param == ServerMemory::NotOffered
+                                                    ? "NoSharedMemory"
+                                                    : "MemoryOutOfReach");
+                         });
 
 using GameFollowsCompositorTest = GameE2E;
 

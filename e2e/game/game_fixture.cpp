@@ -33,7 +33,7 @@ void GameE2E::LaunchGame() {
     game_.reset();
     std::vector<std::string> environment;
     if (ScaleToUse() != 1) environment.push_back("TOSSAROO_SCALE=" + std::to_string(ScaleToUse()));
-    game_ = desktop_->Launch({TOSSAROO_BINARY}, environment);
+    game_ = desktop_->Launch(CommandToUse(), environment);
     ASSERT_TRUE(game_->started());
     const DesktopOptions screen = DesktopToUse();
     driver_ = std::make_unique<GameDriver>(*desktop_, screen.width, screen.height, ScaleToUse());

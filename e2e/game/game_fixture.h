@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "e2e/support/game_driver.h"
 #include "e2e/support/x_desktop.h"
@@ -30,6 +32,8 @@ class GameE2E : public ::testing::Test {
     virtual int ScaleToUse() const { return 1; }
     int DesktopWidth() const { return DesktopToUse().width / ScaleToUse(); }
     int DesktopHeight() const { return DesktopToUse().height / ScaleToUse(); }
+    // The command that starts the game: the program itself unless a test puts it somewhere.
+    virtual std::vector<std::string> CommandToUse() const { return {TOSSAROO_BINARY}; }
     // False for tests that prepare the data folder first and then call LaunchGame.
     virtual bool LaunchAtSetUp() const { return true; }
 

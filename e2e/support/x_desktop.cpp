@@ -136,6 +136,10 @@ bool XDesktop::StartServer(const DesktopOptions& setup) {
                    "-screen",
                    "0",
                    std::to_string(setup.width) + "x" + std::to_string(setup.height) + "x24"};
+    if (!setup.sharedMemory) {
+        server.argv.push_back("-extension");
+        server.argv.push_back("MIT-SHM");
+    }
     if (setup.frameBufferFile) {
         server.argv.push_back("-fbdir");
         server.argv.push_back(dir_.path());

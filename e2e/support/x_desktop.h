@@ -41,6 +41,8 @@ struct DesktopOptions {
     // pattern, and programs run on its Xwayland. Input goes to the Xvfb, from where weston
     // takes it as a user's; the screen is read from the Xvfb.
     bool wayland = false;
+    // False: the server offers no shared memory (MIT-SHM), as some remote ones do not.
+    bool sharedMemory = true;
     // X resources published on the programs' server before they start ("Xft.dpi: 192").
     std::string resources = "";
 };
