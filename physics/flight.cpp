@@ -33,15 +33,20 @@ void VerticalStep() {
     Ball.y = Ball.vy0 * t + Ball.y0 + Tunables.gravity * t * t / 2.0f;
 }
 
-// The horizontal axis: drag and wind, the edges, and the stop rule.
-void HorizontalStep() {
+// The horizontal axis: drag and wind, the edges, and the stop rule. The rule judges a floor
+// bounce by the speed it starts with. The step that finds the floor still holds the figure of
+// before the bounce, and by the next frame the figure of any bounce starting above about
+// 14 px/s has grown past 30: such bounces, lower than a pixel and found a little late by the
+// frames, would go on for seconds while the ball crept along the floor, still to the eye.
+void HorizontalStep(bool floorBounce) {
     Ball.t = Ball.tx;
     const float t = Ball.t;
     Ball.x = Ball.vx * t + Ball.x0;
     Ball.vx = Ball.vx0 / (t / 2.0f * Ball.drag + 1.0f) + t * Tunables.wind;
     if (static_cast<float>(Court.right - Ball.size - 5) < Ball.x) BounceWall();
     if (Ball.x < 0.0f) BounceWall();
-    if (std::abs(static_cast<int>(Ball.vx)) < 130 && std::abs(static_cast<int>(Ball.vy)) < 30 &&
+    const float speedFigure = floorBounce ? Ball.vy0 : Ball.vy;
+    if (std::abs(static_cast<int>(Ball.vx)) < 130 && std::abs(static_cast<int>(speedFigure)) < 30 &&
         std::fabs(Tunables.wind) <= 40.0f) {
         Ball.vx = 0.0f;
     }
@@ -66,9 +71,10 @@ void FlightStep() {
     Ball.t = Ball.ty;
 
     VerticalStep();
-    if (static_cast<float>(Ball.size) > Ball.y) FloorContact();
+    const bool floorBounce = static_cast<float>(Ball.size) > Ball.y;
+    if (floorBounce) FloorContact();
     if (Ball.y > static_cast<float>(Court.bottom + kCeilingAboveScreen)) BounceVertical();
-    if (Ball.vx != 0.0f || std::fabs(Tunables.wind) >= 40.0f) HorizontalStep();
+    if (Ball.vx != 0.0f || std::fabs(Tunables.wind) >= 40.0f) HorizontalStep(floorBounce);
 
     Ball.nearNet = 0;
     if (BallNearNet()) {

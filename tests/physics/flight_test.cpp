@@ -1,10 +1,12 @@
-// The ball's flight on the virtual desktop: falling, bouncing, resting, wind, the ceiling,
-// frame pacing and a tick count that wraps in mid-flight.
+// The ball's flight on the virtual desktop: falling, bouncing, resting (a slow ball too), wind, the
+// ceiling, frame pacing and a tick count that wraps in mid-flight.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "physics/collisions.h"
+#include "state/random.h"
 #include "tests/play/play_setup.h"
 
 namespace {
@@ -45,6 +47,30 @@ TEST_F(FlightTest, DroppedBallBouncesWithinItsRestitutionAndComesToRest) {
     EXPECT_EQ(Ball.winX, 300) << "a ball dropped without speed falls straight";
     EXPECT_GE(Ball.winY, Court.bottom - Ball.size - 5);
     EXPECT_LE(Ball.winY, Court.bottom - Ball.size);
+}
+
+// A slow ball ends its flight in bounces lower than a pixel (one rolled off the rim goes at
+// 30 px/s, and slows): each starts slower than 30 px/s, so the ball stops moving sideways at
+// the bounce and comes to rest a bounce or two later. Frames find such bounces a little late,
+// which keeps them going; judged by the speed figure of the frames after it, a bounce never
+// stopped the ball, which then crept along the floor for seconds, as still to the eye as a
+// ball at rest but running every frame.
+TEST_F(FlightTest, SlowBallWhoseBouncesStartBelowThirtyComesToRest) {
+    for (const float bounceSpeed : {12.0f, 18.0f, 22.0f, 26.0f, 29.0f}) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            SCOPED_TRACE("bounce at " + std::to_string(bounceSpeed) + " px/s, seed " +
+                         std::to_string(seed));
+            StartPlay();
+            LaunchBall(600, Court.bottom - Ball.size, -30.0f, bounceSpeed);
+            // In mid-bounce, 20 s after rolling off: the ball has slowed to about 4 px/s.
+            Ball.t0y -= 30;
+            Ball.t0x -= 20000;
+            Ball.x0 += 84.0f;
+            Ball.vx = -4.2f;
+            SeedRandom(seed);
+            EXPECT_TRUE(RunUntil([] { return Ball.atRest == 1; }, 500));
+        }
+    }
 }
 
 TEST_F(FlightTest, BallAtRestStaysAtRestInAnyWind) {
