@@ -92,6 +92,10 @@ INSTANTIATE_TEST_SUITE_P(Desktops, GameOnDesktopsTest,
 // game in an IPC namespace of its own). The game's pictures then go over the connection.
 enum class ServerMemory { NotOffered, OutOfReach };
 
+std::string NameOfMemory(ServerMemory memory) {
+    return memory == ServerMemory::NotOffered ? "NoSharedMemory" : "MemoryOutOfReach";
+}
+
 bool CanStartInOwnIpcNamespace() {
     return std::system("unshare --ipc true >/dev/null 2>&1") == 0;
 }
@@ -116,16 +120,13 @@ class GameWithoutSharedMemoryTest : public DesktopCheck,
 };
 
 TEST_P(GameWithoutSharedMemoryTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels) {
-    TitleNetAndBallShowTheDesktop(GetParam() == ServerMemory::NotOffered ? "NoSharedMemory"
-                                                                         : "MemoryOutOfReach");
+    TitleNetAndBallShowTheDesktop(NameOfMemory(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(RemoteLikeServers, GameWithoutSharedMemoryTest,
                          testing::Values(ServerMemory::NotOffered, ServerMemory::OutOfReach),
                          [](const testing::TestParamInfo<ServerMemory>& info) {
-                             return std::string(info.param == ServerMemory::NotOffered
-                                                    ? "NoSharedMemory"
-                                                    : "MemoryOutOfReach");
+                             return NameOfMemory(info.param);
                          });
 
 using GameFollowsCompositorTest = GameE2E;

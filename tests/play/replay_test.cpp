@@ -12,8 +12,8 @@ struct Throw {
     int dx, dy;  // cursor travel over 200 ms, from the middle of the resting ball
 };
 
-// Eight throws, each from where the one before came to rest, across the court, onto the rim and
-// the backboard and against the left edge; the first is a basket from the three-point zone.
+// Eight throws, each from where the one before came to rest; the first is a basket from the
+// three-point zone.
 constexpr Throw kSession[] = {{204, -348}, {-600, -150}, {330, -300},  {-700, -250},
                               {150, -80},  {500, -420},  {-200, -400}, {114, -328}};
 
