@@ -1,6 +1,7 @@
 // The probe's shaped window on a real X server, with no window manager, under openbox, under
 // xcompmgr and under weston (on its Xwayland): pixels, exact places, clicks through clear
-// pixels, input messages, and windows following a compositor that starts and stops.
+// pixels, input messages, the keyboard taken back from another program, and windows following a
+// compositor that starts and stops.
 #include "e2e/probe_fixture.h"
 
 #include <X11/Xlib.h>
@@ -111,14 +112,20 @@ TEST_P(WindowTest, MouseMessagesCarryClientCoordinatesButtonsAndModifiers) {
     EXPECT_EQ(probe->Next("up").value_or(""), "up shape 300 200 0");
 }
 
+// The window that holds the server's focus for the program: its own, or under weston, whose
+// keyboard goes only to windows it manages, the managed window that takes keys for it.
+std::optional<WindowInfo> KeyboardHolder(XDesktop& desktop, DesktopKind kind) {
+    if (kind != DesktopKind::Weston)
+        return desktop.WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+    const auto found = desktop.WindowsOfClass("tossaroo-keyboard", "Tossaroo");
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
 TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
-    if (GetParam() == DesktopKind::Weston) {
-        GTEST_SKIP() << "weston gives the keyboard only to windows it manages, and ours are "
-                        "override-redirect";
-    }
     ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
     // The window was shown with the focus.
-    auto window = desktop->WindowNamed("tossaroo", "Tossaroo", "Probe shape");
+    auto window = KeyboardHolder(*desktop, GetParam());
     ASSERT_TRUE(window);
     EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == window->id; }));
     probe->Drain();
@@ -149,6 +156,26 @@ TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
     // Keys that type nothing left no character behind; Shift+B types a capital.
     desktop->Type("B");
     EXPECT_EQ(probe->Next("char").value_or(""), "char shape 66");
+}
+
+using KeyboardTest = ProbeTest;
+
+// Where a manager gives the keyboard to the window clicked, a click on ours takes it back.
+TEST_P(KeyboardTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
+    ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
+    const ::Window client = desktop->OpenClientWindow(400, 300, 200, 150, Rgb{0, 160, 0});
+    ASSERT_NE(client, 0u);
+    desktop->Click(500, 375);
+    probe->Drain();
+    desktop->Key(XK_a);
+    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->ClientKeyPresses(client) > 0; }))
+        << "the other window had the keyboard";
+
+    desktop->Click(125, 125);
+    EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 25 1");
+    desktop->Key(XK_b);
+    EXPECT_EQ(probe->Next("key").value_or(""), "key shape 66");
+    EXPECT_EQ(desktop->ClientKeyPresses(client), 0);
 }
 
 // The depth the probe's window was made with: 32 with alpha for a compositor, else 24.
@@ -200,6 +227,10 @@ TEST_P(FollowCompositorTest, WindowsTakeAlphaWhenACompositorStartsAndShapesWhenI
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, FollowCompositorTest, testing::Values(DesktopKind::Bare),
+                         DesktopName);
+
+INSTANTIATE_TEST_SUITE_P(Desktops, KeyboardTest,
+                         testing::Values(DesktopKind::WindowManager, DesktopKind::Weston),
                          DesktopName);
 
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowTest,

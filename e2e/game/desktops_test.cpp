@@ -1,12 +1,13 @@
 // The game over the desktops players have: no compositor, a compositing manager (xcompmgr -c)
 // and a Wayland compositor (weston, the game on its Xwayland). On each the title's clear
 // pixels show the desktop and its opaque ones the artwork, and so do the net's and the ball's
-// in play; a ball is thrown. So they do on a server that cannot read the game's memory, as a
-// remote one. The game also follows a compositor that starts and stops.
+// in play; a ball is thrown, and Escape leaves the title. So they do on a server that cannot read
+// the game's memory, as a remote one. The game also follows a compositor that starts and stops.
 #include "e2e/game/game_fixture.h"
 #include "e2e/game/screen_pictures.h"
 
 #include <X11/Xlib.h>
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <string>
@@ -76,6 +77,14 @@ class GameOnDesktopsTest : public DesktopCheck, public testing::WithParamInterfa
 
 TEST_P(GameOnDesktopsTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels) {
     TitleNetAndBallShowTheDesktop(KindName(GetParam()));
+}
+
+// The keyboard reaches the game too: under weston, which gives it only to windows it
+// manages, through the game's window that takes it.
+TEST_P(GameOnDesktopsTest, EscapeOnTheTitleStartsPlay) {
+    ASSERT_GT(WaitForTitle().width, 0);
+    Desk().Key(XK_Escape);
+    EXPECT_TRUE(WaitForBoard(5000)) << BoardMismatch();
 }
 
 std::string NameOf(const testing::TestParamInfo<DesktopKind>& info) {

@@ -43,6 +43,8 @@ void InternAtoms(Atoms& a) {
         {"WM_PROTOCOLS", &a.wmProtocols},
         {"WM_DELETE_WINDOW", &a.wmDeleteWindow},
         {"TOSSAROO_SELECTION", &a.property},
+        {"_MOTIF_WM_HINTS", &a.motifWmHints},
+        {"_NET_WM_USER_TIME", &a.netWmUserTime},
     };
     constexpr int kCount = static_cast<int>(std::size(names));
     char* list[kCount];

@@ -64,7 +64,14 @@ void DeliverButton(Window* window, const XButtonEvent& event, bool press) {
     const std::uint32_t held = ButtonsOf(event.state);
     if (press && (event.button == Button1 || event.button == Button3)) {
         const bool left = event.button == Button1;
-        if (State().focus != window) SetFocus(window);
+        auto& s = State();
+        ClaimKeyboard(event.time);
+        if (s.focus != window) {
+            SetFocus(window);
+        } else if (!s.serverFocusOurs && !s.keyboardWindow) {
+            // The game's focus stayed, but the server's went to another program meanwhile.
+            s.focusToSend = true;
+        }
         Enqueue(MouseMessage(window, left ? MessageType::LeftDown : MessageType::RightDown,
                              event.x_root, event.y_root,
                              held | (left ? kLeftButton : kRightButton)));
@@ -135,7 +142,7 @@ void HandleEvent(XEvent& event) {
             break;
         case FocusIn:
         case FocusOut:
-            NoteFocus(event.xfocus, event.type == FocusIn);
+            if (!NoteKeyboardFocus(event.xfocus)) NoteFocus(event.xfocus, event.type == FocusIn);
             break;
         default:
             break;

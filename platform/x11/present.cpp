@@ -271,7 +271,10 @@ void PresentWindow(Window& window) {
         // Mapping paints the whole window from the pixmap.
         XMapWindow(s.display, window.xid);
         window.mapped = true;
-        if (s.xwayland) ScheduleReshows(window);
+        if (s.xwayland) {
+            ScheduleReshows(window);
+            OpenKeyboardWindow(window);
+        }
     } else if (window.vanished) {
         XClearArea(s.display, window.xid, 0, 0, 0, 0, False);
         window.vanished = false;
@@ -293,7 +296,11 @@ void PresentAll() {
         if (window->reshowsLeft > 0) ReshowWhenDue(*window);
     }
     if (s.focusToSend && s.focus && Shown(*s.focus)) {
-        XSetInputFocus(s.display, s.focus->xid, RevertToPointerRoot, CurrentTime);
+        // Where a window takes the keyboard for the game, the keys reach the game's focus
+        // window from there.
+        if (!s.keyboardWindow) {
+            XSetInputFocus(s.display, s.focus->xid, RevertToPointerRoot, CurrentTime);
+        }
         s.focusToSend = false;
     }
     FlushIfPending(s.display);

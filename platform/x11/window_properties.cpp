@@ -24,12 +24,15 @@ void SetTitle(::Window xid, const std::string& title) {
                     static_cast<int>(title.size()));
 }
 
-void SetClassAndType(::Window xid, bool toolWindow) {
-    auto& s = State();
-    char instanceName[] = "tossaroo";
+void SetClass(::Window xid, const std::string& instance) {
+    std::string instanceName = instance;
     char className[] = "Tossaroo";
-    XClassHint hint{instanceName, className};
-    XSetClassHint(s.display, xid, &hint);
+    XClassHint hint{instanceName.data(), className};
+    XSetClassHint(State().display, xid, &hint);
+}
+
+void SetType(::Window xid, bool toolWindow) {
+    auto& s = State();
     // A dock: compositors leave docks without shadows, and nothing manages the window anyway.
     const Atom type = s.atoms.netWmWindowTypeDock;
     XChangeProperty(s.display, xid, s.atoms.netWmWindowType, XA_ATOM, 32, PropModeReplace,
@@ -42,6 +45,13 @@ void SetClassAndType(::Window xid, bool toolWindow) {
         XChangeProperty(s.display, xid, s.atoms.netWmState, XA_ATOM, 32, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(&state), 1);
     }
+}
+
+}  // namespace
+
+void NameForDesktops(::Window xid, const std::string& instance, const std::string& title) {
+    SetTitle(xid, title);
+    SetClass(xid, instance);
 }
 
 // _NET_WM_ICON: width, height and ARGB pixels per image, each a CARDINAL (a long in Xlib).
@@ -64,8 +74,6 @@ void SetIcon(::Window xid, const std::string& iconResource) {
                     reinterpret_cast<const unsigned char*>(cardinals.data()),
                     static_cast<int>(cardinals.size()));
 }
-
-}  // namespace
 
 Rect PlaceAtCreation(const Rect& rect) {
     return Rect{rect.left, rect.top, rect.left + std::max(1, rect.Width()),
@@ -94,8 +102,10 @@ bool CreateServerWindow(Window& window, const std::string& iconResource) {
                                        static_cast<unsigned>(place.Height() * n), 0, look.depth,
                                        InputOutput, look.visual, mask, &attributes);
     if (!xid) return false;
-    SetTitle(xid, window.title);
-    SetClassAndType(xid, window.toolWindow);
+    NameForDesktops(xid, "tossaroo", window.title);
+    // Before the icon, whose many bytes would give a compositor that looks at a new window at
+    // once the time to find no type yet, and so a shadow.
+    SetType(xid, window.toolWindow);
     SetIcon(xid, iconResource);
     if (s.shapeAvailable) {
         // Clear until something is drawn: nothing shown, or nothing that takes input.

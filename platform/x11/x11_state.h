@@ -52,7 +52,7 @@ struct Atoms {
     Atom clipboard, targets, utf8String, text, multiple, timestamp, atomPair, clipboardManager,
         saveTargets, wmClass, netWmName, netWmIcon, netWmWindowType, netWmWindowTypeDock,
         netWmWindowTypeDialog, comptonShadow, netWmState, netWmStateSkipTaskbar, netWorkarea,
-        netCurrentDesktop, wmProtocols, wmDeleteWindow, property;
+        netCurrentDesktop, wmProtocols, wmDeleteWindow, property, motifWmHints, netWmUserTime;
 };
 
 // Where the pointer is, from the events of a press on one of our windows until every button is
@@ -87,6 +87,10 @@ struct DesktopState {
     Atom compositorSelection = 0;  // _NET_WM_CM_S<screen>
     int fixesEventBase = -1;       // XFixes tells of the selection's owners; -1 without it
     ::Window helper = 0;           // an unmapped window that owns the clipboard
+    // Under Xwayland: the managed window that takes the keyboard for the game, and whether
+    // it has it now.
+    ::Window keyboardWindow = 0;
+    bool keyboardHeld = false;
 
     std::map<std::string, WindowClass, std::less<>> classes;
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
@@ -173,6 +177,13 @@ void ReshowWhenDue(Window& window);
 void Vanish(Window& window);
 // Mapped and not vanished.
 bool Shown(const Window& window);
+// Under Xwayland, with the first window shown: the window that takes the keyboard for the game,
+// named as that window is. Once it is there, a press on one of our windows while the keyboard
+// is elsewhere asks for the keyboard back. The focus events of that window are noted (true)
+// and go no further.
+void OpenKeyboardWindow(const Window& shown);
+void ClaimKeyboard(Time pressTime);
+bool NoteKeyboardFocus(const XFocusChangeEvent& event);
 // Row y of the window's pixels with the opaque ones under the block inverted (in the scratch
 // storage), or the row itself where the block does not reach.
 const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,
