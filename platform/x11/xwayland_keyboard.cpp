@@ -5,7 +5,9 @@
 // shown, and the keys it takes in go to the game's focus window, as all keys do. Such a
 // compositor gives the keyboard to a window it is asked to show, and to no X client that sets
 // the focus itself, so a press on one of our windows while the keyboard is elsewhere shows that
-// window anew.
+// window anew. Weston places the window where it likes and draws a faint shadow around it, as
+// around every frameless window; a window made transient for one of ours, to be placed there,
+// ends weston 10.
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x11_state.h"
 
