@@ -165,7 +165,9 @@ TEST_P(KeyboardTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
     ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
     const ::Window client = desktop->OpenClientWindow(400, 300, 200, 150, Rgb{0, 160, 0});
     ASSERT_NE(client, 0u);
+    // Keys typed once the manager has moved the focus, as a hand types after a click.
     desktop->Click(500, 375);
+    ASSERT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == client; }));
     probe->Drain();
     desktop->Key(XK_a);
     EXPECT_TRUE(desktop->WaitFor([&] { return desktop->ClientKeyPresses(client) > 0; }))
@@ -173,6 +175,9 @@ TEST_P(KeyboardTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
 
     desktop->Click(125, 125);
     EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 25 1");
+    const auto holder = KeyboardHolder(*desktop, GetParam());
+    ASSERT_TRUE(holder);
+    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == holder->id; }));
     desktop->Key(XK_b);
     EXPECT_EQ(probe->Next("key").value_or(""), "key shape 66");
     EXPECT_EQ(desktop->ClientKeyPresses(client), 0);

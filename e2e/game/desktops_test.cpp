@@ -82,7 +82,16 @@ TEST_P(GameOnDesktopsTest, TitleNetAndBallShowTheDesktopThroughTheirClearPixels)
 // The keyboard reaches the game too: under weston, which gives it only to windows it
 // manages, through the game's window that takes it.
 TEST_P(GameOnDesktopsTest, EscapeOnTheTitleStartsPlay) {
-    ASSERT_GT(WaitForTitle().width, 0);
+    const WindowInfo title = WaitForTitle();
+    ASSERT_GT(title.width, 0);
+    // Typed once the desktop has given the game the keyboard, as a hand would.
+    const auto gameHasTheKeyboard = [&] {
+        const auto holder = GetParam() == DesktopKind::Weston
+                                ? Desk().WindowsOfClass("tossaroo-keyboard", "Tossaroo")
+                                : std::vector<WindowInfo>{title};
+        return !holder.empty() && Desk().FocusedWindow() == holder.front().id;
+    };
+    EXPECT_TRUE(Desk().WaitFor(gameHasTheKeyboard));
     Desk().Key(XK_Escape);
     EXPECT_TRUE(WaitForBoard(5000)) << BoardMismatch();
 }
