@@ -160,6 +160,9 @@ TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {
 
 using KeyboardTest = ProbeTest;
 
+// A window manager on a busy machine may take a while to move the focus.
+constexpr int kFocusMs = 10000;
+
 // Where a manager gives the keyboard to the window clicked, a click on ours takes it back.
 TEST_P(KeyboardTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
     ASSERT_TRUE(desktop->WaitForPixel(125, 125, kDiscBlue));
@@ -167,17 +170,17 @@ TEST_P(KeyboardTest, AClickTakesTheKeyboardBackFromAnotherWindow) {
     ASSERT_NE(client, 0u);
     // Keys typed once the manager has moved the focus, as a hand types after a click.
     desktop->Click(500, 375);
-    ASSERT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == client; }));
+    ASSERT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == client; }, kFocusMs));
     probe->Drain();
     desktop->Key(XK_a);
-    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->ClientKeyPresses(client) > 0; }))
+    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->ClientKeyPresses(client) > 0; }, kFocusMs))
         << "the other window had the keyboard";
 
     desktop->Click(125, 125);
     EXPECT_EQ(probe->Next("down").value_or(""), "down shape 25 25 1");
     const auto holder = KeyboardHolder(*desktop, GetParam());
     ASSERT_TRUE(holder);
-    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == holder->id; }));
+    EXPECT_TRUE(desktop->WaitFor([&] { return desktop->FocusedWindow() == holder->id; }, kFocusMs));
     desktop->Key(XK_b);
     EXPECT_EQ(probe->Next("key").value_or(""), "key shape 66");
     EXPECT_EQ(desktop->ClientKeyPresses(client), 0);

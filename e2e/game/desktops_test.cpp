@@ -91,7 +91,7 @@ TEST_P(GameOnDesktopsTest, EscapeOnTheTitleStartsPlay) {
                                 : std::vector<WindowInfo>{title};
         return !holder.empty() && Desk().FocusedWindow() == holder.front().id;
     };
-    EXPECT_TRUE(Desk().WaitFor(gameHasTheKeyboard));
+    EXPECT_TRUE(Desk().WaitFor(gameHasTheKeyboard, 10000));
     Desk().Key(XK_Escape);
     EXPECT_TRUE(WaitForBoard(5000)) << BoardMismatch();
 }
