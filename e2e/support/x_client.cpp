@@ -52,6 +52,7 @@ unsigned long PixelOf(Rgb colour) {
     return MapAndWait(window);
 }
 
+// A window manager on a busy machine may take seconds to map what it manages.
 ::Window XDesktop::MapAndWait(::Window window) {
     XMapRaised(display_, window);
     XSync(display_, False);
@@ -61,7 +62,7 @@ unsigned long PixelOf(Rgb colour) {
             return XGetWindowAttributes(display_, window, &attributes) &&
                    attributes.map_state == IsViewable;
         },
-        5000);
+        15000);
     return viewable ? window : 0;
 }
 
