@@ -115,11 +115,8 @@ TEST_P(WindowTest, MouseMessagesCarryClientCoordinatesButtonsAndModifiers) {
 // The window that holds the server's focus for the program: its own, or under weston, whose
 // keyboard goes only to windows it manages, the managed window that takes keys for it.
 std::optional<WindowInfo> KeyboardHolder(XDesktop& desktop, DesktopKind kind) {
-    if (kind != DesktopKind::Weston)
-        return desktop.WindowNamed("tossaroo", "Tossaroo", "Probe shape");
-    const auto found = desktop.WindowsOfClass("tossaroo-keyboard", "Tossaroo");
-    if (found.empty()) return std::nullopt;
-    return found.front();
+    return kind == DesktopKind::Weston ? desktop.KeyboardWindow()
+                                       : desktop.WindowNamed("tossaroo", "Tossaroo", "Probe shape");
 }
 
 TEST_P(WindowTest, KeysArriveAsVirtualKeysAndLatin1Characters) {

@@ -1,8 +1,9 @@
 // The game over the desktops players have: no compositor, a compositing manager (xcompmgr -c)
 // and a Wayland compositor (weston, the game on its Xwayland). On each the title's clear
 // pixels show the desktop and its opaque ones the artwork, and so do the net's and the ball's
-// in play; a ball is thrown, and Escape leaves the title. So they do on a server that cannot read
-// the game's memory, as a remote one. The game also follows a compositor that starts and stops.
+// in play; a ball is thrown. So they do on a server that cannot read the game's memory, as a
+// remote one. On each desktop Escape leaves the title, so keys reach the game. The game also
+// follows a compositor that starts and stops.
 #include "e2e/game/game_fixture.h"
 #include "e2e/game/screen_pictures.h"
 
@@ -86,10 +87,9 @@ TEST_P(GameOnDesktopsTest, EscapeOnTheTitleStartsPlay) {
     ASSERT_GT(title.width, 0);
     // Typed once the desktop has given the game the keyboard, as a hand would.
     const auto gameHasTheKeyboard = [&] {
-        const auto holder = GetParam() == DesktopKind::Weston
-                                ? Desk().WindowsOfClass("tossaroo-keyboard", "Tossaroo")
-                                : std::vector<WindowInfo>{title};
-        return !holder.empty() && Desk().FocusedWindow() == holder.front().id;
+        const auto holder =
+            GetParam() == DesktopKind::Weston ? Desk().KeyboardWindow() : std::optional{title};
+        return holder && Desk().FocusedWindow() == holder->id;
     };
     EXPECT_TRUE(Desk().WaitFor(gameHasTheKeyboard, 10000));
     Desk().Key(XK_Escape);

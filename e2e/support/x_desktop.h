@@ -139,6 +139,8 @@ class XDesktop {
     std::optional<WindowInfo> WindowNamed(const std::string& instance, const std::string& klass,
                                           const std::string& name);
     ::Window FocusedWindow();
+    // Under Xwayland, the program's managed window that takes the keyboard for it.
+    std::optional<WindowInfo> KeyboardWindow();
     // Another program's window, as a user's editor or terminal: a plain top-level window of
     // one colour that a window manager manages and focuses on a click, with WM_CLASS
     // ("e2e-client", "E2eClient"). Mapped and viewable when this returns (0 when it is not).

@@ -105,6 +105,12 @@ std::optional<WindowInfo> XDesktop::WindowNamed(const std::string& instance,
     return std::nullopt;
 }
 
+std::optional<WindowInfo> XDesktop::KeyboardWindow() {
+    const std::vector<WindowInfo> found = WindowsOfClass("tossaroo-keyboard", "Tossaroo");
+    if (found.empty()) return std::nullopt;
+    return found.front();
+}
+
 ::Window XDesktop::FocusedWindow() {
     ::Window focus = 0;
     int revert = 0;
