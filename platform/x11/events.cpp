@@ -144,6 +144,9 @@ void HandleEvent(XEvent& event) {
         case FocusOut:
             if (!NoteKeyboardFocus(event.xfocus)) NoteFocus(event.xfocus, event.type == FocusIn);
             break;
+        case ClientMessage:
+            CloseAskedOfKeyboardWindow(event.xclient);
+            break;
         default:
             break;
     }

@@ -87,10 +87,11 @@ struct DesktopState {
     Atom compositorSelection = 0;  // _NET_WM_CM_S<screen>
     int fixesEventBase = -1;       // XFixes tells of the selection's owners; -1 without it
     ::Window helper = 0;           // an unmapped window that owns the clipboard
-    // Under Xwayland: the managed window that takes the keyboard for the game, and whether
-    // it has it now.
+    // Under Xwayland: the managed window that takes the keyboard for the game, whether it
+    // has it now, and the game's window it stands for on the desktop (the first shown).
     ::Window keyboardWindow = 0;
     bool keyboardHeld = false;
+    ::Window keyboardWindowFor = 0;
 
     std::map<std::string, WindowClass, std::less<>> classes;
     std::vector<std::unique_ptr<Window>> windows;  // live windows, in order of creation
@@ -184,6 +185,9 @@ bool Shown(const Window& window);
 void OpenKeyboardWindow(const Window& shown);
 void ClaimKeyboard(Time pressTime);
 bool NoteKeyboardFocus(const XFocusChangeEvent& event);
+// A close asked of the keyboard window by the desktop closes the window it stands for; true
+// when the message was the keyboard window's.
+bool CloseAskedOfKeyboardWindow(const XClientMessageEvent& event);
 // Row y of the window's pixels with the opaque ones under the block inverted (in the scratch
 // storage), or the row itself where the block does not reach.
 const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,

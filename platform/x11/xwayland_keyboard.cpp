@@ -7,7 +7,10 @@
 // the focus itself, so a press on one of our windows while the keyboard is elsewhere shows that
 // window anew. Weston places the window where it likes and draws a faint shadow around it, as
 // around every frameless window; a window made transient for one of ours, to be placed there,
-// ends weston 10.
+// ends weston 10. The desktop lists the window as the game, so closing it there (its taskbar
+// entry, or Alt+F4 while it has the keyboard) closes the game's window, as the desktop would
+// close a window of a game that has one.
+#include "platform/common/message_queue.h"
 #include "platform/x11/window_properties.h"
 #include "platform/x11/x11_state.h"
 
@@ -44,6 +47,9 @@ void OpenKeyboardWindow(const Window& shown) {
         s.display, s.root, 0, 0, 1, 1, 0, s.alphaVisual.depth, InputOutput, s.alphaVisual.visual,
         CWBackPixel | CWBorderPixel | CWColormap | CWEventMask, &attributes);
     if (!s.keyboardWindow) return;
+    s.keyboardWindowFor = shown.xid;
+    // Without it, a desktop that closes the window ends the game's connection instead.
+    XSetWMProtocols(s.display, s.keyboardWindow, &s.atoms.wmDeleteWindow, 1);
     const auto found = s.classes.find(shown.className);
     // Listed by desktops as the game; found by name as none of its windows.
     NameForDesktops(s.keyboardWindow, "tossaroo-keyboard", shown.title);
@@ -69,6 +75,20 @@ bool NoteKeyboardFocus(const XFocusChangeEvent& event) {
     if (!s.keyboardWindow || event.window != s.keyboardWindow) return false;
     if (event.mode != NotifyGrab && event.mode != NotifyUngrab) {
         s.keyboardHeld = event.type == FocusIn;
+    }
+    return true;
+}
+
+bool CloseAskedOfKeyboardWindow(const XClientMessageEvent& event) {
+    auto& s = State();
+    if (!s.keyboardWindow || event.window != s.keyboardWindow) return false;
+    if (event.message_type != s.atoms.wmProtocols || event.format != 32 ||
+        static_cast<Atom>(event.data.l[0]) != s.atoms.wmDeleteWindow) {
+        return true;
+    }
+    // Sent, as the desktop sends it: it takes no pass of the game's loop.
+    if (Window* window = WindowOfXid(s.keyboardWindowFor)) {
+        window_model::EnqueueSent(Message{window, MessageType::Close});
     }
     return true;
 }
