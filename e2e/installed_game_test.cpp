@@ -1,6 +1,7 @@
 // The installed game started as a desktop starts it: the command of its menu entry, found in
-// the installed bin folder, shows the title over the desktop. The install tests name the tree
-// (TOSSAROO_INSTALL_ROOT, the staging folder, and TOSSAROO_INSTALL_PREFIX); the screen is
+// the installed program folder (bin, or games for the Debian package), shows the title over
+// the desktop. The install tests name the tree (TOSSAROO_INSTALL_ROOT, the staging folder,
+// TOSSAROO_INSTALL_PREFIX and TOSSAROO_INSTALL_KIND, "install" or "package"); the screen is
 // kept as a screenshot in <build>/test-screens/.
 #include <gtest/gtest.h>
 
@@ -46,9 +47,11 @@ TEST(InstalledGame, StartsFromItsMenuEntryAndShowsTheTitle) {
     std::vector<std::string> command =
         ExecOf(root + prefix + "/share/applications/" TOSSAROO_APP_ID ".desktop");
     ASSERT_FALSE(command.empty()) << "no Exec line in the menu entry";
-    // The desktop finds the program on its PATH, which holds the prefix's bin folder.
+    // The desktop finds the program on its PATH, which holds the prefix's bin folder, and on
+    // Debian /usr/games.
     ASSERT_EQ(command[0].find('/'), std::string::npos) << command[0];
-    command[0] = root + prefix + "/bin/" + command[0];
+    const char* folder = Setting("TOSSAROO_INSTALL_KIND") == "package" ? "/games/" : "/bin/";
+    command[0] = root + prefix + folder + command[0];
 
     e2e::XDesktop desktop({.width = kScreenWidth, .height = kScreenHeight});
     ASSERT_TRUE(desktop.ok()) << desktop.error();

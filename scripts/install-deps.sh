@@ -10,7 +10,7 @@ packages=(
   libx11-dev libx11-xcb-dev libxext-dev libxrandr-dev libxcursor-dev libxfixes-dev libxtst-dev
   libasound2-dev
   xvfb xauth openbox xcompmgr picom xclip x11-utils x11-xserver-utils weston xwayland
-  dpkg-dev desktop-file-utils appstream man-db
+  dpkg-dev desktop-file-utils appstream man-db lintian
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev googletest
   wine wine64 zip
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed tree of the game (from `make install DESTDIR=...` or an unpacked
-# Debian package): installed_tree.sh CHECK ROOT PREFIX APP_ID VERSION MANUAL, where ROOT is
-# the staging folder, PREFIX the prefix inside it and MANUAL the manual page's file name.
+# Debian package): installed_tree.sh CHECK ROOT PREFIX APP_ID VERSION MANUAL KIND, where ROOT
+# is the staging folder, PREFIX the prefix inside it, MANUAL the manual page's file name and
+# KIND "install" or "package" (which keeps the program under games/ and adds its documents).
 #   files         exactly the game's files, the program executable, the icons at their sizes
 #   desktop-entry the menu entry passes desktop-file-validate and names the icon and program
 #   metainfo      the software-centre entry passes appstreamcli without a remark, alone and
@@ -10,10 +11,15 @@
 #   options       the program answers --help and --version and refuses what it does not know,
 #                 all without a display
 set -euo pipefail
-[ $# -eq 6 ] || { echo "usage: $0 CHECK ROOT PREFIX APP_ID VERSION MANUAL" >&2; exit 2; }
-check=$1 root=$2 prefix=$3 app_id=$4 version=$5 manual=$6
+[ $# -eq 7 ] || { echo "usage: $0 CHECK ROOT PREFIX APP_ID VERSION MANUAL KIND" >&2; exit 2; }
+check=$1 root=$2 prefix=$3 app_id=$4 version=$5 manual=$6 kind=$7
 tree="$root$prefix"
-program="$tree/bin/tossaroo"
+case "$kind" in
+    install) program_dir=bin ;;
+    package) program_dir=games ;;
+    *) echo "unknown kind: $kind" >&2; exit 2 ;;
+esac
+program="$tree/$program_dir/tossaroo"
 entry="$tree/share/applications/$app_id.desktop"
 metainfo="$tree/share/metainfo/$app_id.metainfo.xml"
 page="$tree/share/man/man6/$manual"
@@ -29,11 +35,12 @@ png_header() {
 
 check_files() {
     local expected=(
-        "bin/tossaroo"
+        "$program_dir/tossaroo"
         "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml"
         "share/man/man6/$manual"
     )
+    [ "$kind" = install ] || expected+=("share/doc/tossaroo/copyright" "share/doc/tossaroo/changelog.gz")
     for size in "${icon_sizes[@]}"; do
         expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
     done
