@@ -31,14 +31,36 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, libasound2 (>= 1.0.16), libf
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
+# The release day as Debian's changelog writes a date ("Tue, 22 Dec 2026 12:00:00 +0000"),
+# worked out here (Sakamoto's weekday rule) so that configuring needs no date program.
+function(debian_changelog_date iso_date out)
+  if(NOT iso_date MATCHES "^([0-9][0-9][0-9][0-9])-0?([1-9][0-9]?)-0?([1-9][0-9]?)$")
+    message(FATAL_ERROR "The release date ${iso_date} is not YYYY-MM-DD")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(month ${CMAKE_MATCH_2})
+  set(day ${CMAKE_MATCH_3})
+  set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+  math(EXPR index "${month} - 1")
+  list(GET month_offsets ${index} offset)
+  set(y ${year})
+  if(month LESS 3)
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+  set(weekdays Sun Mon Tue Wed Thu Fri Sat)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  list(GET months ${index} month_name)
+  if(day LESS 10)
+    set(day 0${day})
+  endif()
+  set(${out} "${weekday_name}, ${day} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
+
 # The package's copyright file and changelog, which Debian keeps in the documentation folder;
-# the changelog is dated the day of the release, in the form Debian's tools read.
-execute_process(COMMAND date -u -R -d "${TOSSAROO_RELEASE_DATE} 12:00"
-  OUTPUT_VARIABLE TOSSAROO_CHANGELOG_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
-  RESULT_VARIABLE date_status)
-if(NOT date_status EQUAL 0)
-  message(FATAL_ERROR "Cannot write the release date ${TOSSAROO_RELEASE_DATE} for the changelog")
-endif()
+# the changelog is dated the day of the release.
+debian_changelog_date(${TOSSAROO_RELEASE_DATE} TOSSAROO_CHANGELOG_DATE)
 set(CPACK_TOSSAROO_DOC_FILES ${CMAKE_BINARY_DIR}/package-doc)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/debian-changelog.in
   ${CPACK_TOSSAROO_DOC_FILES}/changelog @ONLY)
