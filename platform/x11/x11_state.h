@@ -185,9 +185,8 @@ bool Shown(const Window& window);
 void OpenKeyboardWindow(const Window& shown);
 void ClaimKeyboard(Time pressTime);
 bool NoteKeyboardFocus(const XFocusChangeEvent& event);
-// A close asked of the keyboard window by the desktop closes the window it stands for; true
-// when the message was the keyboard window's.
-bool CloseAskedOfKeyboardWindow(const XClientMessageEvent& event);
+// A close asked of the keyboard window by the desktop closes the window it stands for.
+void CloseAskedOfKeyboardWindow(const XClientMessageEvent& event);
 // Row y of the window's pixels with the opaque ones under the block inverted (in the scratch
 // storage), or the row itself where the block does not reach.
 const Pixel* RowWithCaret(const Window& window, const Rect& block, int y,

@@ -79,18 +79,17 @@ bool NoteKeyboardFocus(const XFocusChangeEvent& event) {
     return true;
 }
 
-bool CloseAskedOfKeyboardWindow(const XClientMessageEvent& event) {
+void CloseAskedOfKeyboardWindow(const XClientMessageEvent& event) {
     auto& s = State();
-    if (!s.keyboardWindow || event.window != s.keyboardWindow) return false;
+    if (!s.keyboardWindow || event.window != s.keyboardWindow) return;
     if (event.message_type != s.atoms.wmProtocols || event.format != 32 ||
         static_cast<Atom>(event.data.l[0]) != s.atoms.wmDeleteWindow) {
-        return true;
+        return;
     }
     // Sent, as the desktop sends it: it takes no pass of the game's loop.
     if (Window* window = WindowOfXid(s.keyboardWindowFor)) {
         window_model::EnqueueSent(Message{window, MessageType::Close});
     }
-    return true;
 }
 
 }  // namespace platform::x11
