@@ -63,32 +63,27 @@ int MillisecondsToCaretBlink() {
     return static_cast<int>(half - (TickCount() - caret.phaseStart) % half);
 }
 
-std::uint64_t CaretKey(const WindowModel& window) {
+CaretLook CaretLookNow(const WindowModel& window) {
     const CaretState& caret = Caret();
-    if (caret.window != &window || !BlockShownNow(caret)) return 0;
+    if (caret.window != &window || !BlockShownNow(caret)) return CaretLook{};
     // Any change of place or size gives another key.
-    return 1 + ((static_cast<std::uint64_t>(caret.x & 0xFFFF) << 48) |
-                (static_cast<std::uint64_t>(caret.y & 0xFFFF) << 32) |
-                (static_cast<std::uint64_t>(caret.width & 0xFFFF) << 16) |
-                static_cast<std::uint64_t>(caret.height & 0xFFFF));
+    const std::uint64_t key = 1 + ((static_cast<std::uint64_t>(caret.x & 0xFFFF) << 48) |
+                                   (static_cast<std::uint64_t>(caret.y & 0xFFFF) << 32) |
+                                   (static_cast<std::uint64_t>(caret.width & 0xFFFF) << 16) |
+                                   static_cast<std::uint64_t>(caret.height & 0xFFFF));
+    return CaretLook{key, Rect{caret.x, caret.y, caret.x + caret.width, caret.y + caret.height}};
 }
 
-bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, std::uint64_t caretKey) {
+bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, const CaretLook& caret) {
     return !shown.ever || window.buffer->generation != shown.generation ||
-           caretKey != shown.caretKey;
+           caret.key != shown.caretKey;
 }
 
-void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, std::uint64_t caretKey) {
+void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, const CaretLook& caret) {
     shown.ever = true;
     shown.generation = window.buffer->generation;
-    shown.caretKey = caretKey;
-    shown.caretBlock = CaretBlock(window);
-}
-
-Rect CaretBlock(const WindowModel& window) {
-    if (CaretKey(window) == 0) return Rect{};
-    const CaretState& caret = Caret();
-    return Rect{caret.x, caret.y, caret.x + caret.width, caret.y + caret.height};
+    shown.caretKey = caret.key;
+    shown.caretBlock = caret.block;
 }
 
 }  // namespace platform::desktop

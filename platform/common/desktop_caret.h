@@ -30,17 +30,20 @@ struct PresentedLooks {
     Rect caretBlock;
 };
 
-// True when the window's pixels or its caret (of that key) differ from what its last frame
-// showed.
-bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, std::uint64_t caretKey);
+// The caret's part in a window's looks, read once for a frame: the blink may turn while the
+// frame is made, and the block it draws must be the one it notes as shown.
+struct CaretLook {
+    std::uint64_t key = 0;  // changes whenever the presented block must change
+    Rect block;             // the block to draw inverted; empty when there is none
+};
+CaretLook CaretLookNow(const WindowModel& window);
+
+// True when the window's pixels or its caret differ from what its last frame showed.
+bool LooksChanged(const WindowModel& window, const PresentedLooks& shown, const CaretLook& caret);
 // Notes what the frame just showed.
-void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, std::uint64_t caretKey);
+void NoteLooksShown(const WindowModel& window, PresentedLooks& shown, const CaretLook& caret);
 
 // Milliseconds until the caret next blinks; -1 when it does not.
 int MillisecondsToCaretBlink();
-// The caret's part in a window's looks: changes whenever the presented block must change.
-std::uint64_t CaretKey(const WindowModel& window);
-// The block to draw inverted in the window now; empty when there is none.
-Rect CaretBlock(const WindowModel& window);
 
 }  // namespace platform::desktop

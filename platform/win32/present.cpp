@@ -43,22 +43,21 @@ void Include(Rect& rows, const Rect& area) {
 
 // The rows that may differ from the DIB: all of them, or those drawn since the last frame
 // and, when the caret changed, those under its block before and now.
-Rect RowsToRefresh(const Window& window, bool everything, bool caretChanged) {
+Rect RowsToRefresh(const Window& window, bool everything, const CaretLook& caret) {
     const Bitmap& buffer = *window.buffer;
     Rect rows;
     Include(rows, everything ? Rect{0, 0, 1, buffer.height} : buffer.changed);
-    if (caretChanged) {
+    if (caret.key != window.presented.caretKey) {
         Include(rows, window.presented.caretBlock);
-        Include(rows, CaretBlock(window));
+        Include(rows, caret.block);
     }
     const int top = std::max(0, rows.top), bottom = std::min(buffer.height, rows.bottom);
     return bottom > top ? Rect{0, top, buffer.width, bottom} : Rect{};
 }
 
 // Converts the rows into the DIB, the caret's block inverted over opaque pixels.
-void RefreshDib(Window& window, const Rect& rows) {
+void RefreshDib(Window& window, const Rect& rows, const Rect& block) {
     const Bitmap& buffer = *window.buffer;
-    const Rect block = CaretBlock(window);
     for (int y = rows.top; y < rows.bottom; ++y) {
         const Pixel* from = buffer.Row(y);
         std::uint32_t* to = window.dibPixels + static_cast<std::size_t>(y) * buffer.width;
@@ -111,17 +110,17 @@ void PresentWindow(Window& window) {
         return;
     }
     const Rect r = ShownRect(window);
-    const std::uint64_t caretKey = CaretKey(window);
+    const CaretLook caret = CaretLookNow(window);
     const bool newDib = EnsureDib(window, r.Width(), r.Height());
     if (!window.dib) return;
     const bool everything = newDib || !window.presented.ever;
-    const bool changed = everything || desktop::LooksChanged(window, window.presented, caretKey);
+    const bool changed = everything || desktop::LooksChanged(window, window.presented, caret);
     const bool moved = r != window.presentedRect;
     if (!changed && !moved && window.shown) return;
     Rect dirty;
     if (changed) {
-        dirty = RowsToRefresh(window, everything, caretKey != window.presented.caretKey);
-        RefreshDib(window, dirty);
+        dirty = RowsToRefresh(window, everything, caret);
+        RefreshDib(window, dirty, caret.block);
         window.buffer->changed = Rect{};
     }
     // A new size or place hands over the whole picture; otherwise only the changed rows.
@@ -131,7 +130,7 @@ void PresentWindow(Window& window) {
         ::ShowWindow(window.hwnd, SW_SHOWNOACTIVATE);
         window.shown = true;
     }
-    desktop::NoteLooksShown(window, window.presented, caretKey);
+    desktop::NoteLooksShown(window, window.presented, caret);
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ void ReleasePresentation(Window& window);
 // The multimedia timer at 1 ms while play paces short frames, released while idle.
 void UseFinePeriod(bool fine);
 
-using desktop::CaretBlock;
-using desktop::CaretKey;
+using desktop::CaretLook;
+using desktop::CaretLookNow;
 using desktop::MillisecondsToCaretBlink;
 
 // An icon or cursor of Windows from the images the resources store; nullptr when damaged.

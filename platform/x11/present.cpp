@@ -28,7 +28,7 @@ struct Rows {
 
 // The rows that may differ from what the server shows: those drawn since the last frame and,
 // when the caret changed, those under its block before and now.
-Rows RowsToRefresh(const Window& window, bool caretChanged, const Rect& caretBefore) {
+Rows RowsToRefresh(const Window& window, const CaretLook& caret) {
     const Bitmap& buffer = *window.buffer;
     Rows rows;
     const auto include = [&rows](const Rect& drawn) {
@@ -37,9 +37,9 @@ Rows RowsToRefresh(const Window& window, bool caretChanged, const Rect& caretBef
         rows.bottom = std::max(rows.bottom, drawn.bottom);
     };
     include(buffer.changed);
-    if (caretChanged) {
-        include(caretBefore);
-        include(CaretBlock(window));
+    if (caret.key != window.presented.caretKey) {
+        include(window.presented.caretBlock);
+        include(caret.block);
     }
     rows.top = std::max(0, rows.top);
     rows.bottom = std::max(rows.top, std::min(buffer.height, rows.bottom));
@@ -84,14 +84,14 @@ void StartShape(Window& window, bool everything) {
 // differ from it found. A row whose pixels have the digest of the row the server shows there
 // is the same row: it is left alone, and the kept image, whose memory a frame would otherwise
 // read whole, is only touched where rows changed.
-Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everything) {
+Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everything,
+                      const Rect& caret) {
     auto& s = State();
     const int n = s.scale, width = window.image.width;
     StartShape(window, everything);
     const auto height = static_cast<std::size_t>(shown.Height());
     const bool digestsKnown = !everything && window.rowDigests.size() == height;
     if (!digestsKnown) window.rowDigests.assign(height, 0);
-    const Rect caret = CaretBlock(window);
     std::vector<std::uint32_t>& row = s.rowScratch;
     if (row.size() < static_cast<std::size_t>(width)) row.resize(static_cast<std::size_t>(width));
     const std::size_t rowBytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
@@ -124,11 +124,10 @@ Refreshed RefreshKept(Window& window, const Rect& shown, Rows rows, bool everyth
 // each batch sent through the connection; the rows drawn since the last frame (a list that
 // scrolls, a ticker, a caret) go through shared memory where the server can read it, in one
 // small request, so that only rows redrawn that way take memory.
-Refreshed RefreshStreamed(Window& window, Rows rows, bool everything) {
+Refreshed RefreshStreamed(Window& window, Rows rows, bool everything, const Rect& caret) {
     auto& s = State();
     const int n = s.scale, width = window.image.width;
     StartShape(window, everything);
-    const Rect caret = CaretBlock(window);
     std::uint32_t* shared = everything ? nullptr : SharedRows(window.image);
     const int batchRows = shared ? (rows.bottom - rows.top) * n
                                  : std::max(n, static_cast<int>(kStreamedPixels / width) / n * n);
@@ -191,7 +190,7 @@ Rect ShownArea(const Window& window) {
 }
 
 // Brings the window's pixmap, and the shape's bits, up to date with its buffer.
-Refreshed RefreshPixels(Window& window) {
+Refreshed RefreshPixels(Window& window, const CaretLook& caret) {
     const int n = State().scale;
     const Rect shown = ShownArea(window);
     const bool kept = shown.Width() * shown.Height() * n * n <= static_cast<int>(kKeptImagePixels);
@@ -200,16 +199,14 @@ Refreshed RefreshPixels(Window& window) {
     const bool everything = laidOut || newPixmap || !window.presented.ever;
     const bool moved = shown != window.shownArea;
     window.shownArea = shown;
-    const bool caretChanged = CaretKey(window) != window.presented.caretKey;
-    const Rows rows = everything || moved
-                          ? Rows{shown.top, shown.bottom}
-                          : RowsToRefresh(window, caretChanged, window.presented.caretBlock);
+    const Rows rows =
+        everything || moved ? Rows{shown.top, shown.bottom} : RowsToRefresh(window, caret);
     Refreshed refreshed;
     if (kept) {
         // Rows of a box that stands elsewhere in the buffer are all looked at, by their digests.
-        refreshed = RefreshKept(window, shown, rows, everything);
+        refreshed = RefreshKept(window, shown, rows, everything, caret.block);
     } else {
-        refreshed = RefreshStreamed(window, rows, everything);
+        refreshed = RefreshStreamed(window, rows, everything, caret.block);
     }
     window.buffer->changed = Rect{};
     return refreshed;
@@ -258,9 +255,9 @@ void PresentWindow(Window& window) {
         }
         return;
     }
-    const std::uint64_t caretKey = CaretKey(window);
-    const bool changed = desktop::LooksChanged(window, window.presented, caretKey);
-    const Refreshed refreshed = changed ? RefreshPixels(window) : Refreshed{};
+    const CaretLook caret = CaretLookNow(window);
+    const bool changed = desktop::LooksChanged(window, window.presented, caret);
+    const Refreshed refreshed = changed ? RefreshPixels(window, caret) : Refreshed{};
     Place(window);
     if (refreshed.opacityChanged) {
         SetShape(window.image, window.xid, window.opacity.data(), window.image.width,
@@ -282,7 +279,7 @@ void PresentWindow(Window& window) {
         XClearArea(s.display, window.xid, area.left, area.top, static_cast<unsigned>(area.Width()),
                    static_cast<unsigned>(area.Height()), False);
     }
-    desktop::NoteLooksShown(window, window.presented, caretKey);
+    desktop::NoteLooksShown(window, window.presented, caret);
 }
 
 }  // namespace

@@ -153,8 +153,8 @@ void HandleEvent(XEvent& event);
 // Flushes, then blocks until there is something to handle (true) or the timeout (ms, -1
 // forever) passes (false).
 bool WaitForConnection(int timeoutMs);
-using desktop::CaretBlock;
-using desktop::CaretKey;
+using desktop::CaretLook;
+using desktop::CaretLookNow;
 using desktop::MillisecondsToCaretBlink;
 // Milliseconds until the sound device is next fed or looked at for closing; -1 while it is
 // closed.
