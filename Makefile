@@ -70,7 +70,7 @@ installable: deps-run $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target tossaroo app_icons
 
 install: installable
-	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)" --strip
 
 uninstall: $(BUILD)/CMakeCache.txt
 	DESTDIR="$(DESTDIR)" cmake -DINSTALL_PREFIX="$(PREFIX)" -P $(BUILD)/uninstall.cmake

@@ -49,6 +49,10 @@ check_files() {
     wanted=$(printf "${prefix#/}/%s\n" "${expected[@]}" | sort)
     [ "$found" = "$wanted" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$wanted") <(echo "$found"))"
     [ -x "$program" ] || fail "$program is not executable"
+    # The debugging information stays in the build: installed, the program is a fifth the size.
+    local sections
+    sections=$(readelf -S "$program")
+    [[ "$sections" != *.debug_* ]] || fail "$program carries its debugging information"
     for size in "${icon_sizes[@]}"; do
         local icon="$tree/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
         [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "$icon is no PNG"
