@@ -49,7 +49,7 @@ check_files() {
     wanted=$(printf "${prefix#/}/%s\n" "${expected[@]}" | sort)
     [ "$found" = "$wanted" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$wanted") <(echo "$found"))"
     [ -x "$program" ] || fail "$program is not executable"
-    # The debugging information stays in the build: installed, the program is a fifth the size.
+    # The debugging information stays in the build: installed, the program is a sixth the size.
     local sections
     sections=$(readelf -S "$program")
     [[ "$sections" != *.debug_* ]] || fail "$program carries its debugging information"
