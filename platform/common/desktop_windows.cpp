@@ -14,12 +14,6 @@ namespace {
 
 using window_model::LiveWindowModel;
 
-// Where a move builds the window's new pixels, kept so that a flying window allocates nothing.
-std::vector<Pixel>& RelocateScratch() {
-    static std::vector<Pixel> scratch;
-    return scratch;
-}
-
 }  // namespace
 
 void DestroyWindow(WindowHandle handle) {
@@ -52,7 +46,7 @@ void MoveWindow(WindowHandle handle, int x, int y, int width, int height, bool r
         if (repaint) InvalidateWindow(handle);
         return;
     }
-    window_model::Place(*window, newRect, repaint, RelocateScratch());
+    window_model::Place(*window, newRect, repaint);
 }
 
 void RaiseWindow(WindowHandle handle) {

@@ -85,23 +85,57 @@ void MarkShown(WindowModel& window) {
     AddToUpdate(window, ClientRect(window));
 }
 
-void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scratch) {
+void Relocate(WindowModel& window, const Rect& newRect) {
     Bitmap& buffer = *window.buffer;
-    scratch.resize(static_cast<std::size_t>(newRect.Width()) * newRect.Height());
-    static_assert(kClearPixel == 0);
-    std::memset(scratch.data(), 0, scratch.size() * sizeof(Pixel));
-    const Rect kept = Intersect(window.rect, newRect);
-    for (int y = kept.top; y < kept.bottom; ++y) {
-        const Pixel* from = buffer.Row(y - window.rect.top) + (kept.left - window.rect.left);
-        Pixel* to = scratch.data() + static_cast<std::size_t>(y - newRect.top) * newRect.Width() +
-                    (kept.left - newRect.left);
-        std::copy(from, from + std::max(0, kept.Width()), to);
+    buffer.StoreAll();
+    const Rect oldRect = window.rect;
+    const std::size_t newWidth = static_cast<std::size_t>(newRect.Width());
+    const std::size_t newSize = newWidth * static_cast<std::size_t>(newRect.Height());
+    const Rect kept = Intersect(oldRect, newRect);
+    if (kept.IsEmpty()) {
+        buffer.pixels.assign(newSize, kClearPixel);
+    } else {
+        // The kept pixels move within the one storage, row by row, so that a move touches no
+        // memory but the window's own. Rows that move towards the start of the storage go
+        // first, from the top down, then those that move towards its end, from the bottom up:
+        // in that order no row lands on one that has not moved yet.
+        buffer.pixels.resize(std::max(buffer.pixels.size(), newSize));
+        Pixel* pixels = buffer.pixels.data();
+        const std::size_t oldWidth = static_cast<std::size_t>(buffer.storedWidth);
+        const std::size_t run = static_cast<std::size_t>(kept.Width());
+        const std::size_t keptLeft = static_cast<std::size_t>(kept.left - newRect.left);
+        const auto from = [&](int y) {
+            return static_cast<std::size_t>(y - oldRect.top) * oldWidth +
+                   static_cast<std::size_t>(kept.left - oldRect.left);
+        };
+        const auto rowStart = [&](int y) {
+            return static_cast<std::size_t>(y - newRect.top) * newWidth;
+        };
+        const auto to = [&](int y) { return rowStart(y) + keptLeft; };
+        for (int y = kept.top; y < kept.bottom; ++y) {
+            if (to(y) <= from(y))
+                std::memmove(pixels + to(y), pixels + from(y), run * sizeof(Pixel));
+        }
+        for (int y = kept.bottom - 1; y >= kept.top; --y) {
+            if (to(y) > from(y))
+                std::memmove(pixels + to(y), pixels + from(y), run * sizeof(Pixel));
+        }
+        buffer.pixels.resize(newSize);
+        // Everything else of the new place is clear: the rows above and below the kept ones
+        // and the kept rows' sides.
+        const auto clear = [&](std::size_t begin, std::size_t end) {
+            std::fill(pixels + begin, pixels + end, kClearPixel);
+        };
+        clear(0, rowStart(kept.top));
+        for (int y = kept.top; y < kept.bottom; ++y) {
+            clear(rowStart(y), to(y));
+            clear(to(y) + run, rowStart(y) + newWidth);
+        }
+        clear(rowStart(kept.bottom), newSize);
     }
     buffer.width = buffer.storedWidth = newRect.Width();
     buffer.height = buffer.storedRows = newRect.Height();
-    buffer.pixels.swap(scratch);
     LetGoOfSpare(buffer.pixels, buffer.pixels.size());
-    LetGoOfSpare(scratch, 0);
     buffer.changed = Rect{};  // a box of the old size and place means nothing now
     buffer.MarkAllChanged();
     window.rect = newRect;
@@ -113,10 +147,10 @@ Rect PlacedRect(int x, int y, int width, int height) {
     return Rect{x, y, x + ClampSide(width), y + ClampSide(height)};
 }
 
-void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch) {
+void Place(WindowModel& window, const Rect& newRect, bool repaint) {
     const bool resized =
         newRect.Width() != window.rect.Width() || newRect.Height() != window.rect.Height();
-    Relocate(window, newRect, scratch);
+    Relocate(window, newRect);
     if (repaint || resized) AddToUpdate(window, ClientRect(window));
 }
 

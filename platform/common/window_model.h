@@ -42,14 +42,14 @@ void FreeBuffer(Bitmap* buffer);
 // Shows a hidden window: it holds nothing of its own yet and asks to be painted.
 void MarkShown(WindowModel& window);
 // Gives the window its new place: pixels that keep their screen position stay, the rest clear.
-// The new pixels are built in the scratch storage, which is swapped with the buffer's, so a
-// flying window's every move allocates nothing.
-void Relocate(WindowModel& window, const Rect& newRect, std::vector<Pixel>& scratch);
+// The pixels move within the buffer's storage, which is kept, so a flying window's every move
+// allocates nothing.
+void Relocate(WindowModel& window, const Rect& newRect);
 
 // The rectangle of a window placed at (x, y), its sides kept within what a window may have.
 Rect PlacedRect(int x, int y, int width, int height);
 // Moves and sizes the window; a resize, or a move asked to repaint, invalidates all of it.
-void Place(WindowModel& window, const Rect& newRect, bool repaint, std::vector<Pixel>& scratch);
+void Place(WindowModel& window, const Rect& newRect, bool repaint);
 // A surface drawing into the window's buffer, as fresh as a new one: the window's own, or a
 // new one while the own one is out.
 Surface* LendSurface(WindowModel& window, WindowHandle handle);

@@ -93,7 +93,6 @@ struct DesktopState {
     std::uint64_t presentCount = 0;
     // The buffer generation each window surface handed out started from.
     std::map<Surface*, std::uint64_t> surfaceGenerations;
-    std::vector<Pixel> relocateScratch;  // reused by every move of a window
 
     DesktopState() = default;
     DesktopState& operator=(DesktopState&&) = default;

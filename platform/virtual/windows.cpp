@@ -64,8 +64,7 @@ void ShowWindow(WindowHandle handle, ShowCommand command) {
 void MoveWindow(WindowHandle handle, int x, int y, int width, int height, bool repaint) {
     Window* window = LiveWindow(handle);
     if (!window) return;
-    window_model::Place(*window, window_model::PlacedRect(x, y, width, height), repaint,
-                        State().relocateScratch);
+    window_model::Place(*window, window_model::PlacedRect(x, y, width, height), repaint);
     ++State().moveCount;
 }
 

@@ -127,6 +127,12 @@ TEST_F(TransparencyTest, MovedWindowKeepsThePixelsThatStayOnScreen) {
         {"diagonal", {213, 309, 273, 359}}, {"left, bigger", {180, 290, 250, 360}},
         {"smaller", {210, 310, 230, 320}},  {"away", {400, 300, 460, 350}},
         {"nowhere", {200, 300, 260, 350}},
+        // A new width with a small shift moves some kept rows towards the start of the storage
+        // and the others towards its end.
+        {"narrower, a little higher", {190, 296, 240, 360}},
+        {"wider, a little lower", {195, 304, 275, 354}},
+        {"taller, the same width", {200, 280, 260, 370}},
+        {"narrower and shorter", {215, 320, 245, 340}},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.name);
