@@ -123,9 +123,12 @@ struct MoveCase {
 TEST_F(TransparencyTest, MovedWindowKeepsThePixelsThatStayOnScreen) {
     const Rect from{200, 300, 260, 350};
     const MoveCase cases[] = {
-        {"right", {205, 300, 265, 350}},    {"up", {200, 293, 260, 343}},
-        {"diagonal", {213, 309, 273, 359}}, {"left, bigger", {180, 290, 250, 360}},
-        {"smaller", {210, 310, 230, 320}},  {"away", {400, 300, 460, 350}},
+        {"right", {205, 300, 265, 350}},
+        {"up", {200, 293, 260, 343}},
+        {"diagonal", {213, 309, 273, 359}},
+        {"left, bigger", {180, 290, 250, 360}},
+        {"smaller", {210, 310, 230, 320}},
+        {"away", {400, 300, 460, 350}},
         {"nowhere", {200, 300, 260, 350}},
         // A new width with a small shift moves some kept rows towards the start of the storage
         // and the others towards its end.
