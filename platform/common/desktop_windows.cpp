@@ -2,8 +2,6 @@
 // native calls.
 #include "platform/common/desktop_windows.h"
 
-#include <vector>
-
 #include "platform/common/desktop_caret.h"
 #include "platform/surface.h"
 #include "platform/window.h"

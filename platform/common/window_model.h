@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "platform/messages.h"
 #include "platform/raster/bitmap_data.h"
@@ -42,8 +41,8 @@ void FreeBuffer(Bitmap* buffer);
 // Shows a hidden window: it holds nothing of its own yet and asks to be painted.
 void MarkShown(WindowModel& window);
 // Gives the window its new place: pixels that keep their screen position stay, the rest clear.
-// The pixels move within the buffer's storage, which is kept, so a flying window's every move
-// allocates nothing.
+// The pixels move within the buffer's storage, which is kept: once it has grown to the size of a
+// flying window's frames, its moves allocate nothing.
 void Relocate(WindowModel& window, const Rect& newRect);
 
 // The rectangle of a window placed at (x, y), its sides kept within what a window may have.
