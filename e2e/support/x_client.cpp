@@ -52,18 +52,22 @@ unsigned long PixelOf(Rgb colour) {
     return MapAndWait(window);
 }
 
-// A window manager on a busy machine may take seconds to map what it manages.
+// A window manager on a busy machine may take seconds to map what it manages. One that is still
+// starting may also let a request to map go unanswered: the window then stays unmapped where it
+// was made, and asking again reaches the manager once it is ready.
 ::Window XDesktop::MapAndWait(::Window window) {
-    XMapRaised(display_, window);
-    XSync(display_, False);
-    const bool viewable = WaitFor(
-        [&] {
-            XWindowAttributes attributes{};
-            return XGetWindowAttributes(display_, window, &attributes) &&
-                   attributes.map_state == IsViewable;
-        },
-        15000);
-    return viewable ? window : 0;
+    const auto viewable = [&] {
+        XWindowAttributes attributes{};
+        return XGetWindowAttributes(display_, window, &attributes) &&
+               attributes.map_state == IsViewable;
+    };
+    constexpr int kAsks = 5, kAskMs = 3000;
+    for (int ask = 0; ask < kAsks; ++ask) {
+        XMapRaised(display_, window);
+        XSync(display_, False);
+        if (WaitFor(viewable, kAskMs)) return window;
+    }
+    return 0;
 }
 
 int XDesktop::ClientKeyPresses(::Window client) {
