@@ -52,9 +52,9 @@ unsigned long PixelOf(Rgb colour) {
     return MapAndWait(window);
 }
 
-// A window manager on a busy machine may take seconds to map what it manages. One that is still
-// starting may also let a request to map go unanswered: the window then stays unmapped where it
-// was made, and asking again reaches the manager once it is ready.
+// A window manager on a busy machine may take seconds to map what it manages, and now and then
+// leaves a request to map unanswered: the window then stays unmapped where it was made, and
+// asking again is answered.
 ::Window XDesktop::MapAndWait(::Window window) {
     const auto viewable = [&] {
         XWindowAttributes attributes{};
